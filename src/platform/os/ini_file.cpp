@@ -1,0 +1,154 @@
+#include "platform/os/ini_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace qp::os {
+namespace {
+bool sameName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+std::string trimmed(const std::string& s)
+{
+    auto b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    auto e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+}  // namespace
+
+IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+bool IniFile::load()
+{
+    sections_.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(path_, ec)) return true;
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) return false;
+    std::string line;
+    Section* current = nullptr;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string t = trimmed(line);
+        if (t.empty() || t[0] == ';') continue;
+        if (t.front() == '[' && t.back() == ']') {
+            std::string name = t.substr(1, t.size() - 2);
+            auto it = std::find_if(sections_.begin(), sections_.end(),
+                                   [&](const Section& s) { return sameName(s.name, name); });
+            if (it == sections_.end()) {
+                sections_.push_back({name, {}});
+                current = &sections_.back();
+            } else {
+                current = &*it;
+            }
+            continue;
+        }
+        auto eq = line.find('=');
+        if (eq == std::string::npos || current == nullptr) continue;
+        std::string key = trimmed(line.substr(0, eq));
+        std::string value = line.substr(eq + 1);
+        auto it = std::find_if(current->entries.begin(), current->entries.end(),
+                               [&](const Entry& e) { return sameName(e.key, key); });
+        if (it == current->entries.end())
+            current->entries.push_back({key, value});
+        else
+            it->value = value;
+    }
+    return !in.bad();
+}
+
+bool IniFile::save() const
+{
+    std::ostringstream out;
+    for (const auto& s : sections_) {
+        out << '[' << s.name << "]\n";
+        for (const auto& e : s.entries) out << e.key << '=' << e.value << '\n';
+        out << '\n';
+    }
+    std::error_code ec;
+    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+    auto tmp = path_;
+    tmp += ".tmp";
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        if (!f) return false;
+        const std::string text = out.str();
+        f.write(text.data(), static_cast<std::streamsize>(text.size()));
+        f.flush();
+        if (!f) {
+            f.close();
+            std::filesystem::remove(tmp, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(tmp, path_, ec);
+    if (ec) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+const IniFile::Entry* IniFile::find(const std::string& section, const std::string& key) const
+{
+    for (const auto& s : sections_) {
+        if (!sameName(s.name, section)) continue;
+        for (const auto& e : s.entries)
+            if (sameName(e.key, key)) return &e;
+    }
+    return nullptr;
+}
+
+std::string IniFile::readString(const std::string& section, const std::string& key,
+                                const std::string& fallback) const
+{
+    const Entry* e = find(section, key);
+    return e ? e->value : fallback;
+}
+
+int IniFile::readInteger(const std::string& section, const std::string& key, int fallback) const
+{
+    const Entry* e = find(section, key);
+    if (!e) return fallback;
+    std::string t = trimmed(e->value);
+    int v = 0;
+    const char* first = t.data();
+    const char* last = t.data() + t.size();
+    if (first != last && *first == '+') ++first;
+    auto [p, err] = std::from_chars(first, last, v);
+    if (err != std::errc() || p != last || first == last) return fallback;
+    return v;
+}
+
+void IniFile::writeString(const std::string& section, const std::string& key,
+                          const std::string& value)
+{
+    auto sit = std::find_if(sections_.begin(), sections_.end(),
+                            [&](const Section& s) { return sameName(s.name, section); });
+    if (sit == sections_.end()) {
+        sections_.push_back({section, {}});
+        sit = sections_.end() - 1;
+    }
+    auto eit = std::find_if(sit->entries.begin(), sit->entries.end(),
+                            [&](const Entry& e) { return sameName(e.key, key); });
+    if (eit == sit->entries.end())
+        sit->entries.push_back({key, value});
+    else
+        eit->value = value;
+}
+
+void IniFile::writeInteger(const std::string& section, const std::string& key, int value)
+{
+    writeString(section, key, std::to_string(value));
+}
+
+}  // namespace qp::os

@@ -1,0 +1,90 @@
+#include "platform/os/ini_file.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "platform/os/settings_folder.h"
+#include "platform/os/sleep.h"
+#include "support/recorded_sleep.h"
+
+namespace fs = std::filesystem;
+using qp::os::IniFile;
+
+namespace {
+fs::path tempFile(const char* name)
+{
+    auto dir = fs::temp_directory_path() / ("qp_ini_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    return dir / name;
+}
+}  // namespace
+
+TEST(IniFile, KeysAndSectionsIgnoreCaseAndValuesStayExact)
+{
+    auto path = tempFile("a.INI");
+    {
+        std::ofstream f(path);
+        f << "[MIDISetting]\r\nMIDIIN=USB MIDI 1:port 0  \r\nmidiout=Out\nDeviceID=5\n";
+    }
+    IniFile ini(path);
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.readString("midisetting", "MIDIIN"), "USB MIDI 1:port 0  ");
+    EXPECT_EQ(ini.readString("MIDISetting", "MIDIOUT"), "Out");
+    EXPECT_EQ(ini.readInteger("MIDISetting", "deviceid", 0), 5);
+    EXPECT_EQ(ini.readString("MIDISetting", "MIDIKeyboard", ""), "");
+    EXPECT_EQ(ini.readInteger("Other", "DeviceID", 7), 7);
+}
+
+TEST(IniFile, BadIntegersReadAsTheDefault)
+{
+    auto path = tempFile("b.INI");
+    {
+        std::ofstream f(path);
+        f << "[S]\nA=12x\nB=\nC= 3\nD=-4\n";
+    }
+    IniFile ini(path);
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.readInteger("S", "A", 9), 9);
+    EXPECT_EQ(ini.readInteger("S", "B", 9), 9);
+    EXPECT_EQ(ini.readInteger("S", "C", 9), 3);
+    EXPECT_EQ(ini.readInteger("S", "D", 9), -4);
+}
+
+TEST(IniFile, WriteThenReadBackAndMissingFileIsEmpty)
+{
+    auto path = tempFile("sub/c.INI");
+    fs::remove_all(path.parent_path());
+    IniFile ini(path);
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.readString("MIDISetting", "MIDIIN", "none"), "none");
+    ini.writeString("MIDISetting", "MIDIIN", " a b ");
+    ini.writeInteger("MIDISetting", "DeviceID", 15);
+    ini.writeString("midisetting", "midiin", "replaced ");
+    ASSERT_TRUE(ini.save());
+
+    IniFile again(path);
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.readString("MIDISetting", "MIDIIN"), "replaced ");
+    EXPECT_EQ(again.readInteger("MIDISetting", "DeviceID", 0), 15);
+    EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+}
+
+TEST(SettingsFolder, CreatedUnderXdgConfigHomeAndIniNamedAfterTheProgram)
+{
+    auto home = tempFile("xdg");
+    fs::remove_all(home);
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    auto base = qp::os::settingsBasePath("quillonpad");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_TRUE(fs::is_directory(home / "QuillonPad"));
+    EXPECT_EQ(base, home / "QuillonPad" / "quillonpad");
+    EXPECT_EQ(qp::os::settingsFilePath(base), home / "QuillonPad" / "quillonpad.INI");
+}
+
+TEST(Sleep, RecordedInsteadOfWaiting)
+{
+    qp::test::RecordedSleep rec;
+    qp::os::sleepMs(1000);
+    qp::os::sleepMs(25);
+    EXPECT_EQ(rec.pauses, (std::vector<int>{1000, 25}));
+}
