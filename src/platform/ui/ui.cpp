@@ -1,0 +1,2 @@
+// The window layer's translation unit for shared, header-declared helpers.
+#include "platform/ui/dialogs.h"
