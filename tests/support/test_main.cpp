@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "platform/ui/timer.h"
+
 int main(int argc, char** argv)
 {
     const char* display = std::getenv("DISPLAY");
@@ -11,5 +13,7 @@ int main(int argc, char** argv)
     if ((!display || !*display) && (!wayland || !*wayland)) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // Timers never tick by themselves in a test: the test ticks them.
+    qp::ui::Timer::setManualMode(true);
     return RUN_ALL_TESTS();
 }

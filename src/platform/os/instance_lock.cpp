@@ -4,13 +4,15 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qp::os {
 namespace {
 std::string lockPath(const std::string& name)
 {
-    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run)
+    struct stat st {};
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run && ::stat(run, &st) == 0 && S_ISDIR(st.st_mode))
         return std::string(run) + "/" + name + ".lock";
     return "/tmp/" + name + "-" + std::to_string(getuid()) + ".lock";
 }

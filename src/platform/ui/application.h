@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace qp::ui {
+
+// The one application object of the program: made first in main(), run last.
+class Application {
+public:
+    Application(int& argc, char** argv, const std::string& title);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs the event loop until the last main window closes. An exception that escapes an
+    // event handler is shown with showError() and the loop goes on.
+    int run();
+
+    // Handles the events waiting now (tests, and long operations that must stay responsive).
+    static void processEvents();
+};
+
+}  // namespace qp::ui

@@ -1,0 +1,119 @@
+#include "platform/ui/layout.h"
+
+#include <QFrame>
+
+namespace qp::ui {
+
+Panel::Panel(std::string name, QWidget* parent) : Control(std::move(name), new QFrame(parent)) {}
+
+namespace {
+void build(Window& w, const ControlSpec& s)
+{
+    Control* c = nullptr;
+    switch (s.kind) {
+    case ControlKind::Label: {
+        auto& l = w.add<Label>(s.name, s.parent);
+        l.setCaption(s.caption);
+        c = &l;
+        break;
+    }
+    case ControlKind::GroupBox: {
+        auto& g = w.add<GroupBox>(s.name, s.parent);
+        g.setCaption(s.caption);
+        c = &g;
+        break;
+    }
+    case ControlKind::Panel: c = &w.add<Panel>(s.name, s.parent); break;
+    case ControlKind::ScrollBar:
+    case ControlKind::VScrollBar: {
+        auto& b = w.add<ScrollBar>(s.name, s.parent,
+                                   s.kind == ControlKind::VScrollBar ? Orientation::Vertical : Orientation::Horizontal);
+        b.setRange(s.min, s.max);
+        b.setPosition(s.position);
+        b.setLargeStep(s.largeStep);
+        b.setTabStop(s.tabStop);
+        c = &b;
+        break;
+    }
+    case ControlKind::EditBox: {
+        auto& e = w.add<EditBox>(s.name, s.parent);
+        e.setMaxLength(s.maxLength);
+        e.setReadOnly(s.readOnly);
+        e.setText(s.text);
+        c = &e;
+        break;
+    }
+    case ControlKind::RadioGroup: {
+        auto& r = w.add<RadioGroup>(s.name, s.parent);
+        r.setCaption(s.caption);
+        r.setColumns(s.columns);
+        r.setItems(s.items);
+        r.setItemIndex(s.itemIndex);
+        c = &r;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto& x = w.add<CheckBox>(s.name, s.parent);
+        x.setCaption(s.caption);
+        x.setChecked(s.checked);
+        c = &x;
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto& x = w.add<ComboBox>(s.name, s.parent);
+        x.setItems(s.items);
+        x.setItemIndex(s.itemIndex);
+        c = &x;
+        break;
+    }
+    case ControlKind::Button: {
+        auto& x = w.add<Button>(s.name, s.parent);
+        x.setCaption(s.caption);
+        c = &x;
+        break;
+    }
+    case ControlKind::ToggleButton: {
+        auto& x = w.add<ToggleButton>(s.name, s.parent);
+        x.setCaption(s.caption);
+        c = &x;
+        break;
+    }
+    case ControlKind::ProgressBar: {
+        auto& x = w.add<ProgressBar>(s.name, s.parent);
+        x.setRange(s.min, s.max);
+        x.setPosition(s.position);
+        c = &x;
+        break;
+    }
+    case ControlKind::PageControl: c = &w.add<PageControl>(s.name, s.parent); break;
+    case ControlKind::TabSheet: {
+        w.addPage(s.parent, s.name, s.caption);
+        return;  // sized by its page control
+    }
+    case ControlKind::TabControl: {
+        auto& x = w.add<TabControl>(s.name, s.parent);
+        x.setTabs(s.items);
+        if (s.itemIndex >= 0) x.setTabIndex(s.itemIndex);
+        c = &x;
+        break;
+    }
+    case ControlKind::Image: {
+        auto& x = w.add<Image>(s.name, s.parent);
+        c = &x;
+        break;
+    }
+    }
+    c->setBounds(s.bounds);
+    if (s.kind == ControlKind::Image) static_cast<Image*>(c)->setBitmapSize(s.bounds.width, s.bounds.height);
+    if (!s.hint.empty()) c->setHint(s.hint);
+    if (!s.enabled) c->setEnabled(false);
+    if (!s.visible) c->setVisible(false);
+}
+}  // namespace
+
+void buildControls(Window& window, const std::vector<ControlSpec>& specs)
+{
+    for (const auto& s : specs) build(window, s);
+}
+
+}  // namespace qp::ui

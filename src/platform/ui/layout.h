@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/ui/window.h"
+
+namespace qp::ui {
+
+enum class ControlKind {
+    Label,
+    GroupBox,
+    Panel,  // a plain container without caption
+    ScrollBar,
+    VScrollBar,
+    EditBox,
+    RadioGroup,
+    CheckBox,
+    ComboBox,
+    Button,
+    ToggleButton,
+    ProgressBar,
+    PageControl,
+    TabSheet,  // parent: its page control
+    TabControl,
+    Image,
+};
+
+// One control of a window layout, as data. Fields that a kind does not use are ignored.
+struct ControlSpec {
+    ControlKind kind;
+    std::string name;
+    std::string parent;  // container name; empty = the window's client area
+    Rect bounds;
+    std::string caption;             // labels, boxes, buttons, tab sheets
+    std::vector<std::string> items;  // radio items, combo items, tab texts
+    int min = 0;
+    int max = 100;
+    int position = 0;
+    int largeStep = 10;
+    int maxLength = 0;
+    bool readOnly = false;
+    int columns = 1;
+    int itemIndex = -1;
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+    bool tabStop = false;
+    std::string text;  // initial text of an edit box
+    std::string hint;
+};
+
+// Creates the controls in order (a parent before its children) and sets their properties
+// without firing any handler (none is attached yet).
+void buildControls(Window& window, const std::vector<ControlSpec>& specs);
+
+// A plain container control.
+class Panel : public Control {
+public:
+    Panel(std::string name, QWidget* parent);
+};
+
+}  // namespace qp::ui

@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/controls.h"
+
+class QTabWidget;
+class QTabBar;
+
+namespace qp::ui {
+
+class PageControl;
+
+// One page of a page control; holds controls. onShow fires each time the page becomes the
+// shown one (also when its window is first shown with it active).
+class TabSheet : public Control {
+public:
+    TabSheet(std::string name, PageControl* owner);
+    void setCaption(const std::string& text);
+    std::string caption() const;
+    int pageIndex() const;
+
+    Handler onShow;
+
+private:
+    PageControl* owner_;
+};
+
+// Pages with tabs. Setting the active page by code shows it, which fires its onShow; a
+// user's choice of a tab does the same.
+class PageControl : public Control {
+public:
+    PageControl(std::string name, QWidget* parent);
+    TabSheet& addPage(const std::string& name, const std::string& caption);
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    TabSheet& page(int index) { return *pages_.at(static_cast<size_t>(index)); }
+    void setActivePage(const TabSheet& page);
+    void setActivePageIndex(int index);
+    int activePageIndex() const;
+    TabSheet* activePage();
+    void setTabWidth(int pixels);
+
+    Handler onChange;  // after a user's choice of another page
+
+    QTabWidget* tabWidget() const { return tabs_; }
+
+private:
+    QTabWidget* tabs_;
+    std::vector<std::unique_ptr<TabSheet>> pages_;
+    bool settingByCode_ = false;
+};
+
+// Tabs without pages: the tab index is a value that the editor reads. Setting it by code
+// fires nothing; a user's choice of another tab fires onChange.
+class TabControl : public Control {
+public:
+    TabControl(std::string name, QWidget* parent);
+    void setTabs(const std::vector<std::string>& tabs);
+    int tabCount() const;
+    void setTabIndex(int index);
+    int tabIndex() const;
+
+    Handler onChange;
+
+    // Simulates the user's choice of a tab (tests, and the widget itself).
+    void userSelect(int index);
+
+private:
+    QTabBar* bar_;
+    bool settingByCode_ = false;
+};
+
+}  // namespace qp::ui

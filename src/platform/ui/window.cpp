@@ -1,0 +1,312 @@
+#include "platform/ui/window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/key_map.h"
+#include "platform/ui/qt_text.h"
+
+namespace qp::ui {
+
+namespace {
+
+// The behaviour every kind of top-level widget shares: close requests go through the
+// window's close query, shows and (de)activation are reported.
+template <class Base>
+class TopLevel : public Base {
+public:
+    template <class... A>
+    explicit TopLevel(Window* owner, A&&... a) : Base(std::forward<A>(a)...), owner_(owner) {}
+    Window* owner_;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (owner_->queryClose())
+            e->accept();
+        else
+            e->ignore();
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        Base::showEvent(e);
+        if (!e->spontaneous()) owner_->fireShow();
+    }
+    void changeEvent(QEvent* e) override
+    {
+        Base::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange) owner_->fireActivation(this->isActiveWindow());
+    }
+};
+
+class DialogWidget : public TopLevel<QDialog> {
+public:
+    using TopLevel<QDialog>::TopLevel;
+
+protected:
+    // Escape belongs to the dialog's own key handlers, not to a built-in reject.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape) return;
+        QDialog::keyPressEvent(e);
+    }
+    void reject() override
+    {
+        if (owner_->queryClose()) {
+            if (owner_->modalResult() == ModalResult::None) owner_->setModalResult(ModalResult::Cancel);
+            QDialog::done(owner_->modalResult());
+        }
+    }
+};
+
+// Hands key events of every widget in one window to that window first (key preview).
+class KeyPreviewFilter : public QObject {
+public:
+    explicit KeyPreviewFilter(Window* w) : window_(w) {}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        auto* widget = qobject_cast<QWidget*>(obj);
+        if (!widget || widget->window() != window_->widget()) return false;
+        // Qt offers a key to the focus widget and then to its parents; handle it once.
+        if (widget != QApplication::focusWidget() && widget != window_->widget() &&
+            QApplication::focusWidget() && QApplication::focusWidget()->window() == window_->widget())
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        int key = keyCodeOf(k->key());
+        const bool consumed = !window_->dispatchKey(e->type() == QEvent::KeyPress, key, shiftOf(k->modifiers()),
+                                                    k->isAutoRepeat());
+        return consumed;
+    }
+
+private:
+    Window* window_;
+};
+
+QWidget* makeTopLevel(Window* owner, WindowKind kind)
+{
+    switch (kind) {
+    case WindowKind::Main: {
+        auto* w = new TopLevel<QMainWindow>(owner);
+        w->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        return w;
+    }
+    case WindowKind::Dialog: {
+        auto* w = new DialogWidget(owner);
+        w->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        w->setModal(true);
+        return w;
+    }
+    case WindowKind::Tool: {
+        auto* w = new TopLevel<QWidget>(owner);
+        w->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        return w;
+    }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Window::Window(std::string name, WindowKind kind) : Control(std::move(name), nullptr), kind_(kind)
+{
+    setWidget(makeTopLevel(this, kind));
+    if (kind == WindowKind::Main) {
+        auto* mw = static_cast<QMainWindow*>(widget());
+        client_ = new QWidget(mw);
+        client_->setObjectName("client");
+        mw->setCentralWidget(client_);
+    } else {
+        client_ = widget();
+    }
+    widget()->setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Window::~Window()
+{
+    if (keyFilter_) qApp->removeEventFilter(keyFilter_.get());
+    // The widgets go first: no wrapper may be asked for anything while they are torn down.
+    QWidget* top = widget();
+    setWidget(nullptr);
+    delete top;
+}
+
+void Window::setCaption(const std::string& caption) { widget()->setWindowTitle(toQt(caption)); }
+std::string Window::caption() const { return fromQt(widget()->windowTitle()); }
+
+void Window::setClientSize(int width, int height)
+{
+    if (kind_ == WindowKind::Main) {
+        client_->setFixedSize(width, height);
+        widget()->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        widget()->adjustSize();
+    } else {
+        widget()->setFixedSize(width, height);
+    }
+}
+
+int Window::clientWidth() const { return client_->width(); }
+int Window::clientHeight() const { return client_->height(); }
+
+void Window::centreOnScreen()
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect area = s->availableGeometry();
+    QWidget* w = widget();
+    w->adjustSize();
+    w->move(area.center() - QPoint(w->frameGeometry().width() / 2, w->frameGeometry().height() / 2));
+}
+
+void Window::show()
+{
+    widget()->show();
+}
+
+void Window::hide() { widget()->hide(); }
+
+void Window::close()
+{
+    if (inModal_) {
+        if (queryClose()) {
+            if (modalResult_ == ModalResult::None) modalResult_ = ModalResult::Cancel;
+            if (auto* d = qobject_cast<QDialog*>(widget())) d->done(modalResult_);
+            else
+                widget()->hide();
+        }
+        return;
+    }
+    widget()->close();
+}
+
+bool Window::showing() const { return widget()->isVisible(); }
+
+int Window::showModal()
+{
+    modalResult_ = ModalResult::None;
+    inModal_ = true;
+    const int r = dialogs().runModal(*this);
+    inModal_ = false;
+    modalResult_ = r;
+    return r;
+}
+
+void Window::setModalResult(int result)
+{
+    modalResult_ = result;
+    if (result != ModalResult::None && inModal_) {
+        if (auto* d = qobject_cast<QDialog*>(widget())) {
+            if (d->isVisible()) d->done(result);
+        }
+    }
+}
+
+MenuItem& Window::mainMenu()
+{
+    if (!menu_) {
+        auto* mw = qobject_cast<QMainWindow*>(widget());
+        if (!mw) throw std::logic_error("only the main window has a menu bar");
+        menu_.reset(new MenuItem("MainMenu", nullptr, mw->menuBar(), widget(), nullptr));
+    }
+    return *menu_;
+}
+
+TabSheet& Window::addPage(const std::string& pageControl, const std::string& name, const std::string& caption)
+{
+    auto& pc = get<PageControl>(pageControl);
+    TabSheet& sheet = pc.addPage(name, caption);
+    byName_[name] = &sheet;
+    return sheet;
+}
+
+Timer& Window::addTimer(const std::string& name)
+{
+    timers_.push_back(std::make_unique<Timer>(name));
+    return *timers_.back();
+}
+
+Timer& Window::timer(const std::string& name) const
+{
+    for (auto& t : timers_)
+        if (t->name() == name) return *t;
+    throw std::logic_error("window " + this->name() + " has no timer " + name);
+}
+
+std::vector<Timer*> Window::timers() const
+{
+    std::vector<Timer*> out;
+    for (auto& t : timers_) out.push_back(t.get());
+    return out;
+}
+
+Control* Window::find(const std::string& name) const
+{
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+QWidget* Window::containerFor(const std::string& parent) const
+{
+    if (parent.empty() || parent == this->name()) return client_;
+    Control* c = find(parent);
+    if (!c) throw std::logic_error("window " + name() + " has no container " + parent);
+    return c->widget();
+}
+
+void Window::adopt(std::unique_ptr<Control> c)
+{
+    if (byName_.count(c->name())) throw std::logic_error("window " + name() + " already has " + c->name());
+    byName_[c->name()] = c.get();
+    c->widget()->show();  // shown within its parent; hidden explicitly where the layout says so
+    controls_.push_back(std::move(c));
+}
+
+bool Window::dispatchKey(bool down, int& key, ShiftState shift, bool autoRepeat)
+{
+    if (!keyPreview_) return true;
+    auto& handler = down ? onKeyDown : onKeyUp;
+    if (handler) handler(key, shift, autoRepeat);
+    return key != Key::None;
+}
+
+bool Window::queryClose()
+{
+    bool canClose = true;
+    if (onCloseQuery) onCloseQuery(canClose);
+    if (!canClose) return false;
+    if (onClose) onClose();
+    return true;
+}
+
+void Window::setKeyPreview(bool on)
+{
+    keyPreview_ = on;
+    if (on && !keyFilter_) {
+        keyFilter_ = std::make_unique<KeyPreviewFilter>(this);
+        qApp->installEventFilter(keyFilter_.get());
+    }
+}
+
+void Window::fireShow()
+{
+    if (onShow) onShow();
+}
+
+void Window::fireActivation(bool active)
+{
+    auto& h = active ? onActivate : onDeactivate;
+    if (h) h();
+}
+
+}  // namespace qp::ui

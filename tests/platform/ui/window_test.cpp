@@ -1,0 +1,244 @@
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/ui/layout.h"
+#include "platform/ui/window.h"
+#include "support/scripted_dialogs.h"
+
+using namespace qp::ui;
+
+namespace {
+void activate(Window& w)
+{
+    w.show();
+    w.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.widget()));
+}
+}  // namespace
+
+TEST(Window, MainWindowHasTheFixedClientSizeAndItsCaption)
+{
+    Window w("MainForm", WindowKind::Main);
+    w.mainMenu().add("FileMenu", "&File").add("FileExit", "E&xit", "Alt+F4");
+    w.setClientSize(941, 637);
+    w.setCaption("Quillon Pad");
+    w.show();
+    EXPECT_EQ(w.clientWidth(), 941);
+    EXPECT_EQ(w.clientHeight(), 637);
+    EXPECT_EQ(w.caption(), "Quillon Pad");
+    EXPECT_EQ(w.widget()->minimumSize(), w.widget()->maximumSize());
+}
+
+TEST(Window, MenuShortcutsReachTheMenuWhileAnEditBoxHasTheFocus)
+{
+    Window w("MainForm", WindowKind::Main);
+    auto& edit = w.add<EditBox>("Edit", "");
+    auto& editMenu = w.mainMenu().add("EditMenu", "&Edit");
+    std::vector<std::string> ran;
+    editMenu.add("CopyC1", "&Copy", "Ctrl+C").onClick = [&] { ran.push_back("copy"); };
+    editMenu.add("Paste", "&Paste", "Ctrl+V").onClick = [&] { ran.push_back("paste"); };
+    editMenu.add("Undo", "&Undo", "Ctrl+Z").onClick = [&] { ran.push_back("undo"); };
+    editMenu.add("OPCopy", "Op Copy", "Ctrl+Shift+C").onClick = [&] { ran.push_back("opcopy"); };
+    w.setClientSize(300, 200);
+    activate(w);
+    edit.setText("12");
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClick(edit.widget(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(edit.widget(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit.widget(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(edit.widget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ran, (std::vector<std::string>{"copy", "paste", "undo", "opcopy"}));
+    EXPECT_EQ(edit.text(), "12");
+}
+
+TEST(Window, DisabledMenuItemsAndHiddenItemsDoNotRun)
+{
+    Window w("MainForm", WindowKind::Main);
+    auto& menu = w.mainMenu().add("EditMenu", "&Edit");
+    int ran = 0;
+    auto& paste = menu.add("Paste", "&Paste", "Ctrl+V");
+    paste.onClick = [&] { ++ran; };
+    auto& op = menu.add("OPPaste", "Op Paste", "Ctrl+Shift+V");
+    op.onClick = [&] { ++ran; };
+    paste.setEnabled(false);
+    op.setVisible(false);
+    paste.click();
+    op.click();
+    EXPECT_EQ(ran, 0);
+    paste.setEnabled(true);
+    paste.click();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(w.mainMenu().find("OPPaste"), &op);
+}
+
+TEST(Window, DisablingAWindowBlocksItsInput)
+{
+    Window w("MainForm", WindowKind::Main);
+    auto& edit = w.add<EditBox>("Edit", "");
+    auto& button = w.add<Button>("Btn", "");
+    auto& menu = w.mainMenu().add("ToolsMenu", "&Tools");
+    int clicks = 0;
+    button.onClick = [&] { ++clicks; };
+    menu.add("DataRcvAll", "&ALL", "Ctrl+R").onClick = [&] { ++clicks; };
+    w.setClientSize(300, 200);
+    activate(w);
+    edit.setFocus();
+    w.setEnabled(false);
+    QTest::keyClicks(edit.widget(), "5");
+    QTest::mouseClick(button.widget(), Qt::LeftButton);
+    w.mainMenu().find("DataRcvAll")->click();
+    EXPECT_EQ(edit.text(), "");
+    EXPECT_EQ(clicks, 0);
+    w.setEnabled(true);
+    QTest::mouseClick(button.widget(), Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(Window, CloseQueryCanKeepTheWindowOpen)
+{
+    Window w("MainForm", WindowKind::Main);
+    bool allow = false;
+    int closed = 0;
+    w.onCloseQuery = [&](bool& can) { can = allow; };
+    w.onClose = [&] { ++closed; };
+    w.show();
+    w.close();
+    EXPECT_TRUE(w.showing());
+    EXPECT_EQ(closed, 0);
+    allow = true;
+    w.close();
+    EXPECT_FALSE(w.showing());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(Window, ModalWindowsMessageBoxesAndFileDialogsGoThroughTheScriptedService)
+{
+    qp::test::ScriptedDialogs dialogs;
+    Window dlg("StoreForm", WindowKind::Dialog);
+    auto& ok = dlg.add<Button>("OKBtn", "");
+    ok.onClick = [&] { dlg.setModalResult(ModalResult::Ok); };
+    dialogs.modalScripts.push_back([](Window& w) { w.get<Button>("OKBtn").click(); });
+    EXPECT_EQ(dlg.showModal(), ModalResult::Ok);
+    EXPECT_EQ(dlg.showModal(), ModalResult::Cancel);  // no script: cancelled
+    EXPECT_EQ(dialogs.modalWindows, (std::vector<std::string>{"StoreForm", "StoreForm"}));
+
+    dialogs.answers.push_back(MessageAnswer::No);
+    EXPECT_EQ(messageBox("Quillon Pad", "Do you want to save changes to file ?", MessageIcon::Information,
+                         MessageButtons::YesNoCancel),
+              MessageAnswer::No);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].caption, "Quillon Pad");
+    EXPECT_EQ(dialogs.boxes[0].icon, MessageIcon::Information);
+
+    dialogs.chooseFile("/tmp/a.qpd", 2);
+    auto r = qp::ui::dialogs().openFile({"Open", {{"Quillon Pad file", "*.qpd"}, {"All", "*.*"}}, 1, "qpd"});
+    EXPECT_TRUE(r.accepted);
+    EXPECT_EQ(r.filterIndex, 2);
+    EXPECT_FALSE(qp::ui::dialogs().saveFile({}).accepted);
+    EXPECT_EQ(dialogs.openRequests.at(0).filters.size(), 2u);
+}
+
+TEST(Window, TimersTickOnlyByHandInTestsAndOnlyWhileEnabled)
+{
+    Window w("MainForm", WindowKind::Main);
+    auto& t = w.addTimer("AllRcvTimer");
+    std::vector<int> steps;
+    t.onTimer = [&] {
+        steps.push_back(t.tag());
+        t.setTag(t.tag() + 1);
+    };
+    t.setInterval(1200);
+    t.tick();
+    EXPECT_TRUE(steps.empty());
+    t.setEnabled(true);
+    t.tick();
+    t.tick();
+    QTest::qWait(20);  // no real tick
+    t.setEnabled(false);
+    t.tick();
+    EXPECT_EQ(steps, (std::vector<int>{0, 1}));
+    EXPECT_EQ(&w.timer("AllRcvTimer"), &t);
+}
+
+TEST(Window, KeyPreviewSeesKeysBeforeTheFocusedControlWithTheRepeatFlag)
+{
+    Window w("Keyboard", WindowKind::Tool);
+    auto& edit = w.add<EditBox>("Edit", "");
+    w.setClientSize(200, 100);
+    w.setKeyPreview(true);
+    std::vector<std::string> seen;
+    w.onKeyDown = [&](int& key, ShiftState, bool repeat) {
+        seen.push_back(std::string(1, static_cast<char>(key)) + (repeat ? "r" : ""));
+        key = Key::None;
+    };
+    w.onKeyUp = [&](int& key, ShiftState, bool) { seen.push_back("up" + std::string(1, static_cast<char>(key))); };
+    activate(w);
+    edit.setFocus();
+    QTest::keyPress(edit.widget(), Qt::Key_Z);
+    QTest::keyPress(edit.widget(), Qt::Key_Z, Qt::NoModifier, -1);
+    QTest::sendKeyEvent(QTest::Press, edit.widget(), Qt::Key_Z, 'z', Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, "z", true);
+    QApplication::sendEvent(edit.widget(), &repeat);
+    QTest::keyRelease(edit.widget(), Qt::Key_Z);
+    EXPECT_EQ(edit.text(), "");
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen.front(), "Z");
+    EXPECT_EQ(seen[seen.size() - 2], "Zr");
+    EXPECT_EQ(seen.back(), "upZ");
+}
+
+TEST(Layout, ControlsAreBuiltFromDataAndFoundByName)
+{
+    Window w("Form", WindowKind::Dialog);
+    buildControls(w, {
+                         {ControlKind::GroupBox, "Grp", "", {0, 0, 200, 100}, "Name&&Category"},
+                         {.kind = ControlKind::ScrollBar, .name = "VolBar", .parent = "Grp", .bounds = {5, 20, 100, 16},
+                          .max = 127, .position = 100},
+                         {.kind = ControlKind::EditBox, .name = "VolEdit", .parent = "Grp", .bounds = {110, 20, 40, 20},
+                          .maxLength = 3, .text = "100"},
+                         {.kind = ControlKind::ComboBox, .name = "Ch", .bounds = {0, 110, 80, 20},
+                          .items = {"01", "02"}, .itemIndex = 1},
+                         {.kind = ControlKind::PageControl, .name = "Pages", .bounds = {0, 140, 200, 100}},
+                         {.kind = ControlKind::TabSheet, .name = "Sheet1", .parent = "Pages", .caption = "PartParameter"},
+                     });
+    EXPECT_EQ(w.get<GroupBox>("Grp").caption(), "Name&Category");
+    EXPECT_EQ(w.get<ScrollBar>("VolBar").max(), 127);
+    EXPECT_EQ(w.get<ScrollBar>("VolBar").position(), 100);
+    EXPECT_EQ(w.get<EditBox>("VolEdit").text(), "100");
+    EXPECT_EQ(w.get<ComboBox>("Ch").text(), "02");
+    EXPECT_EQ(w.get<TabSheet>("Sheet1").caption(), "PartParameter");
+    EXPECT_EQ(w.find("Missing"), nullptr);
+    EXPECT_THROW(w.get<EditBox>("VolBar"), std::logic_error);
+}
+
+TEST(Canvas, DrawsLinesRectanglesAndText)
+{
+    Window w("Form", WindowKind::Dialog);
+    auto& img = w.add<Image>("Img", "");
+    img.setBitmapSize(40, 30);
+    {
+        auto c = img.canvas();
+        c->clear(Colors::White);
+        c->setPen(Colors::Red, 3);
+        c->moveTo(0, 10);
+        c->lineTo(39, 10);
+        c->setPen(Colors::Black);
+        c->setBrush(Colors::Blue);
+        c->rectangle({20, 15, 10, 10});
+        EXPECT_EQ(c->pixel(20, 9), Colors::Red);
+        EXPECT_EQ(c->pixel(20, 11), Colors::Red);
+        EXPECT_EQ(c->pixel(20, 15), Colors::Black);
+        EXPECT_EQ(c->pixel(25, 20), Colors::Blue);
+        EXPECT_EQ(c->pixel(5, 25), Colors::White);
+        c->setFontColor(Colors::Black);
+        c->textOut(0, 16, "8");
+        EXPECT_GT(c->textWidth("888"), c->textWidth("8"));
+    }
+    int dark = 0;
+    for (int y = 16; y < 30; ++y)
+        for (int x = 0; x < 12; ++x)
+            if ((img.bitmap().pixel(x, y) & 0xFFFFFF) != Colors::White) ++dark;
+    EXPECT_GT(dark, 3);
+}
