@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "platform/ui/key_map.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/qt_text.h"
 
 namespace qp::ui {
@@ -171,6 +172,18 @@ void Canvas::clear(Color c)
     if (painter_) painter_->end(), painter_.reset();
     target_->fill(qcolor(c));
 }
+void Canvas::draw(int x, int y, const Picture& picture)
+{
+    if (picture.isNull()) return;
+    beginPaint();
+    painter_->drawImage(x, y, picture.image());
+}
+void Canvas::stretchDraw(const Rect& r, const Picture& picture)
+{
+    if (picture.isNull()) return;
+    beginPaint();
+    painter_->drawImage(QRect(r.x, r.y, r.width, r.height), picture.image());
+}
 Color Canvas::pixel(int x, int y) const
 {
     if (painter_) painter_->end(), const_cast<Canvas*>(this)->painter_.reset();
@@ -203,6 +216,12 @@ std::unique_ptr<Canvas> Image::canvas()
 {
     if (bitmap_->isNull()) setBitmapSize(std::max(1, bounds().width), std::max(1, bounds().height));
     return std::make_unique<Canvas>(bitmap_.get(), [this] { refresh(); });
+}
+
+void Image::setPicture(const Picture& picture)
+{
+    if (picture.isNull()) return;
+    setBitmap(picture.image());
 }
 
 void Image::setBitmap(const QImage& image)

@@ -12,6 +12,8 @@ class QLabel;
 
 namespace qp::ui {
 
+class Picture;
+
 using Color = std::uint32_t;  // 0xRRGGBB
 namespace Colors {
 constexpr Color Black = 0x000000;
@@ -58,6 +60,8 @@ public:
     int textWidth(const std::string& text) const;
     int textHeight() const;
     void clear(Color c);
+    void draw(int x, int y, const Picture& picture);
+    void stretchDraw(const Rect& r, const Picture& picture);
 
     Color pixel(int x, int y) const;
     int width() const;
@@ -88,7 +92,8 @@ public:
     void setBitmapSize(int width, int height);
     // Draw on the bitmap; the control shows the result when the canvas is released.
     std::unique_ptr<Canvas> canvas();
-    // Shows a copy of the given bitmap (used for loaded pictures).
+    // Shows a copy of the picture: the bitmap takes the picture's size.
+    void setPicture(const Picture& picture);
     void setBitmap(const QImage& image);
     const QImage& bitmap() const;
     void setStretch(bool on);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/layout.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/window.h"
 #include "support/scripted_dialogs.h"
 
@@ -241,4 +242,26 @@ TEST(Canvas, DrawsLinesRectanglesAndText)
         for (int x = 0; x < 12; ++x)
             if ((img.bitmap().pixel(x, y) & 0xFFFFFF) != Colors::White) ++dark;
     EXPECT_GT(dark, 3);
+}
+
+TEST(Canvas, DrawsAndShowsPictures)
+{
+    QImage src(4, 3, QImage::Format_RGB32);
+    src.fill(QColor(0, 0, 255));
+    qp::ui::Picture pic(src);
+    Window w("Form", WindowKind::Dialog);
+    auto& img = w.add<Image>("Img", "");
+    img.setBitmapSize(20, 20);
+    {
+        auto c = img.canvas();
+        c->clear(Colors::White);
+        c->draw(10, 10, pic);
+        c->stretchDraw({0, 0, 8, 6}, pic);
+        EXPECT_EQ(c->pixel(10, 10), Colors::Blue);
+        EXPECT_EQ(c->pixel(14, 10), Colors::White);
+        EXPECT_EQ(c->pixel(7, 5), Colors::Blue);
+        EXPECT_EQ(c->pixel(8, 6), Colors::White);
+    }
+    img.setPicture(pic);
+    EXPECT_EQ(img.bitmap().width(), 4);
 }
