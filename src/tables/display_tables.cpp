@@ -101,7 +101,7 @@ std::string_view DisplayTables::voiceName(int programIndex, int column) const
 {
     if (!filled_ || !inRange(programIndex, kProgramCount) || !inRange(column, kVoiceNameColumnCount))
         return {};
-    return data::kVoiceNames[static_cast<std::size_t>(programIndex)][static_cast<std::size_t>(column)];
+    return data::kVoiceNamesByColumn[static_cast<std::size_t>(column)][static_cast<std::size_t>(programIndex)];
 }
 
 std::string_view DisplayTables::fixedFreqText(int fine, int coarse) const

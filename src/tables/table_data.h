@@ -56,7 +56,8 @@ extern const std::array<std::array<const char*, kInsertionDestCount>, kInsertion
     kInsertionDestLayouts;
 extern const std::array<const char*, kCtrlDestCount> kCtrlDestNames;
 
-extern const std::array<std::array<const char*, kVoiceNameColumnCount>, kProgramCount> kVoiceNames;
+// Voice names bank by bank: [column][program index].
+extern const std::array<std::array<const char*, kProgramCount>, kVoiceNameColumnCount> kVoiceNamesByColumn;
 extern const std::array<std::array<const char*, kCoarseMax>, kFineCount> kFixedFreqTexts;
 extern const std::array<std::array<std::int32_t, kCarrierOperatorCount>, kAlgorithmCount>
     kAlgorithmCarriers;
