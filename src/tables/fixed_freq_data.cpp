@@ -1,4 +1,5 @@
-// Generated once from the reference lists; edit by hand only to fix a transcription.
+// Constant data, kept exactly as the synthesizer and its lists have it: inner blanks and
+// spellings stand as written.
 #include "tables/table_data.h"
 
 namespace qp::tables::data {
