@@ -33,22 +33,13 @@ std::array<bool, operatorCount> carrierFlags(int algorithm)
 {
     if (algorithm < 1 || algorithm > algorithmCount)
         throw std::out_of_range("algorithm " + std::to_string(algorithm));
-    // Interim copy of the carrier flags until the display tables provide them.
-    static constexpr const char* rows[algorithmCount] = {
-        "11111111", "00011111", "00011111", "00011111", "00011111", "01011111", "01111111", "01111111",
-        "11000101", "11000101", "11001001", "11001001", "11010101", "11010101", "11000101", "11000101",
-        "11000101", "11001001", "11001001", "11010001", "11010001", "11000101", "11000101", "11000001",
-        "11000001", "11000001", "11011001", "11001011", "11011011", "11011101", "01101111", "01111111",
-        "00101111", "00101111", "00101111", "00111111", "11000001", "11000001", "11000001", "11000001",
-        "11000001", "11000001", "11000001", "11000001", "11000001", "11000001", "11000001", "11000001",
-        "11000001", "11000001", "11000001", "11000001", "11000001", "11000001", "11100001", "11100001",
-        "11100001", "11100001", "11100001", "11100001", "11100001", "11100001", "11100001", "11001001",
-        "11001111", "00000001", "01010101", "00000001", "00010001", "00010001", "00010001", "00010001",
-        "10101111", "01010001", "01100001", "00101111", "00010001", "00101011", "00010001", "00111111",
-        "01001001", "00110011", "01001001", "01111011", "01000001", "00011111", "00111111", "00011111",
-    };
+    static const qp::tables::DisplayTables tables = [] {
+        qp::tables::DisplayTables filled;
+        qp::tables::InitDisplayTables(filled);
+        return filled;
+    }();
     std::array<bool, operatorCount> flags{};
-    for (int op = 0; op < operatorCount; ++op) flags[op] = rows[algorithm - 1][op] == '1';
+    for (int op = 0; op < operatorCount; ++op) flags[op] = tables.algorithmCarrier(algorithm, op) == 1;
     return flags;
 }
 

@@ -2,11 +2,12 @@
 #include <array>
 
 #include "picgen/raster.h"
+#include "tables/display_tables.h"
 
 namespace picgen {
 
-inline constexpr int algorithmCount = 88;
-inline constexpr int operatorCount = 8;
+inline constexpr int algorithmCount = qp::tables::kAlgorithmCount;
+inline constexpr int operatorCount = qp::tables::kCarrierOperatorCount;
 
 // Sized for the Voice page's 200 x 120 image; the picker's 150 x 90 thumbnails keep the 5:3 shape.
 inline constexpr int algorithmPictureWidth = 200;

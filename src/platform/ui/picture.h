@@ -2,6 +2,7 @@
 #include <QImage>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace qp::ui {
 
