@@ -2,9 +2,13 @@
 // The queue behind an output: messages in the order they were sent, SysEx cut into chunks,
 // and the pacing that keeps the driver's buffer from overflowing at the wire's speed.
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/midi/midi_stream.h"
@@ -51,7 +55,7 @@ public:
 
     bool empty() const { return chunks_.empty(); }
     const Chunk& front() const { return chunks_.front(); }
-    void pop();
+    Chunk take();  // removes the front chunk: it goes on the wire
 
     // Drops everything queued. When a SysEx message was cut off after some of its chunks
     // went out, an F7 is queued so that the receiver ends that message.
@@ -61,6 +65,38 @@ private:
     std::size_t chunkBytes_;
     std::deque<Chunk> chunks_;
     bool midMessage_ = false;
+};
+
+// Feeds an output queue to the driver from a thread of its own, paced, so that a long SysEx
+// never holds up the editor; everything leaves in the order it was pushed.
+class PacedWriter {
+public:
+    // Puts one chunk on the driver: 0 when done, -EAGAIN to be asked again shortly (the
+    // driver is full), any other negative code when the chunk cannot go out and is lost.
+    using Send = std::function<int(const OutputQueue::Chunk& chunk)>;
+
+    explicit PacedWriter(Send send, Pacing pacing = {});
+    // Drops what still waits (ending a cut-off SysEx) and stops.
+    ~PacedWriter();
+    PacedWriter(const PacedWriter&) = delete;
+    PacedWriter& operator=(const PacedWriter&) = delete;
+
+    void pushShortMessage(Bytes bytes);
+    void pushSysEx(Bytes buffer);
+    // Drops what still waits, then queues `next` (e.g. the messages of a reset).
+    void replaceWaiting(const std::vector<std::vector<std::uint8_t>>& next);
+
+private:
+    void run();
+    void sendNow(const OutputQueue::Chunk& chunk);
+
+    Send send_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    OutputQueue queue_;
+    WirePacer pacer_;
+    bool closing_ = false;
+    std::thread thread_;  // last: starts when everything above is ready
 };
 
 }  // namespace qp::midi

@@ -9,10 +9,11 @@
 #include "platform/midi/input_port.h"
 #include "platform/midi/midi_stream.h"
 
-namespace qp::midi::testing {
+namespace qp::midi {
 
 class RecordingInput;
 class RecordingOutput;
+using Entry = RecordingBackend::Entry;
 
 struct RecordingBackend::State {
     std::vector<InputDevice> inputs;
@@ -20,19 +21,19 @@ struct RecordingBackend::State {
     std::string unavailable;
     std::map<std::string, std::string, std::less<>> openFailures;
 
-    std::vector<LogEntry> log;
-    std::function<void(const LogEntry&)> onSent;
+    std::vector<Entry> log;
+    std::function<void(const Entry&)> onSent;
 
     std::vector<RecordingInput*> openInputs;
     std::vector<RecordingOutput*> openOutputs;
     std::vector<std::pair<RecordingInput*, RecordingOutput*>> thru;
 
-    void record(LogEntry entry)
+    void record(Entry entry)
     {
         log.push_back(std::move(entry));
-        LogEntry::Kind kind = log.back().kind;
-        if (onSent && (kind == LogEntry::Kind::ShortMessage || kind == LogEntry::Kind::SysEx)) {
-            LogEntry copy = log.back();  // the hook may send, and so grow the log
+        Entry::Kind kind = log.back().kind;
+        if (onSent && (kind == Entry::Kind::ShortMessage || kind == Entry::Kind::SysEx)) {
+            Entry copy = log.back();  // the hook may send, and so grow the log
             onSent(copy);
         }
     }
@@ -60,17 +61,17 @@ public:
     {
         std::vector<std::uint8_t> bytes = shortMessageBytes(status, data1, data2);
         if (bytes.empty()) return false;
-        state_->record({LogEntry::Kind::ShortMessage, name_, std::move(bytes), 0, {}});
+        state_->record({Entry::Kind::ShortMessage, name_, std::move(bytes), 0, {}});
         return true;
     }
 
     void sendSysEx(std::span<const std::uint8_t> bytes) override
     {
         for (Bytes message : splitSysEx(bytes))
-            state_->record({LogEntry::Kind::SysEx, name_, {message.begin(), message.end()}, 0, {}});
+            state_->record({Entry::Kind::SysEx, name_, {message.begin(), message.end()}, 0, {}});
     }
 
-    void reset() override { state_->record({LogEntry::Kind::Reset, name_, {}, 0, {}}); }
+    void reset() override { state_->record({Entry::Kind::Reset, name_, {}, 0, {}}); }
 
 private:
     std::shared_ptr<RecordingBackend::State> state_;
@@ -97,7 +98,7 @@ public:
         if (!out) return {"The thru needs an output of the same backend."};
         if (isThruConnectedTo(out)) return {"The thru is already connected."};
         state_->thru.emplace_back(this, out);
-        state_->record({LogEntry::Kind::ThruConnected, out->name(), {}, 0, name()});
+        state_->record({Entry::Kind::ThruConnected, out->name(), {}, 0, name()});
         return {};
     }
 
@@ -124,7 +125,7 @@ void RecordingBackend::State::cutThru(RecordingInput* input, RecordingOutput* ou
 {
     for (auto it = thru.begin(); it != thru.end();) {
         if ((!input || it->first == input) && (!output || it->second == output)) {
-            record({LogEntry::Kind::ThruDisconnected, it->second->name(), {}, 0, it->first->name()});
+            record({Entry::Kind::ThruDisconnected, it->second->name(), {}, 0, it->first->name()});
             it = thru.erase(it);
         } else {
             ++it;
@@ -134,7 +135,7 @@ void RecordingBackend::State::cutThru(RecordingInput* input, RecordingOutput* ou
 
 RecordingBackend::RecordingBackend()
     : state_(std::make_shared<State>()),
-      pauses_([state = state_](int ms) { state->record({LogEntry::Kind::Pause, {}, {}, ms, {}}); })
+      pauses_([state = state_](int ms) { state->record({Entry::Kind::Pause, {}, {}, ms, {}}); })
 {
 }
 
@@ -180,19 +181,19 @@ bool RecordingBackend::injectSysEx(std::string_view input, std::span<const std::
     return any;
 }
 
-const std::vector<LogEntry>& RecordingBackend::log() const { return state_->log; }
+const std::vector<Entry>& RecordingBackend::log() const { return state_->log; }
 
 void RecordingBackend::clearLog() { state_->log.clear(); }
 
 std::vector<std::vector<std::uint8_t>> RecordingBackend::sentMessages() const
 {
     std::vector<std::vector<std::uint8_t>> messages;
-    for (const LogEntry& e : state_->log)
-        if (e.kind == LogEntry::Kind::ShortMessage || e.kind == LogEntry::Kind::SysEx) messages.push_back(e.bytes);
+    for (const Entry& e : state_->log)
+        if (e.kind == Entry::Kind::ShortMessage || e.kind == Entry::Kind::SysEx) messages.push_back(e.bytes);
     return messages;
 }
 
-void RecordingBackend::onSent(std::function<void(const LogEntry&)> hook) { state_->onSent = std::move(hook); }
+void RecordingBackend::onSent(std::function<void(const Entry&)> hook) { state_->onSent = std::move(hook); }
 
 bool RecordingBackend::isOpen(std::string_view name) const
 {
@@ -258,12 +259,12 @@ Opened<MidiOutput> RecordingBackend::openOutput(int index)
     return {std::make_unique<RecordingOutput>(state_, state_->outputs[index].name), {}};
 }
 
-std::ostream& operator<<(std::ostream& out, const LogEntry& entry)
+std::ostream& operator<<(std::ostream& out, const Entry& entry)
 {
     static const char* const kinds[] = {"short message", "SysEx", "pause", "reset", "thru connected",
                                         "thru disconnected"};
     out << kinds[int(entry.kind)];
-    if (entry.kind == LogEntry::Kind::Pause) return out << ' ' << entry.ms << " ms";
+    if (entry.kind == Entry::Kind::Pause) return out << ' ' << entry.ms << " ms";
     if (!entry.input.empty()) out << ' ' << entry.input << " ->";
     out << ' ' << entry.output;
     for (std::uint8_t b : entry.bytes) {
@@ -276,4 +277,4 @@ std::ostream& operator<<(std::ostream& out, const LogEntry& entry)
 
 void deliverMidiEvents() { QCoreApplication::sendPostedEvents(); }
 
-}  // namespace qp::midi::testing
+}  // namespace qp::midi

@@ -2,7 +2,7 @@
 // A MIDI backend for tests (library qp_midi_testing): named fake devices, a log of
 // everything sent, data injected as if it arrived, and open failures on demand.
 //
-//     qp::midi::testing::RecordingBackend midi;
+//     qp::midi::RecordingBackend midi;
 //     midi.addInput("RO1V In");
 //     midi.addOutput("RO1V Out");
 //     auto out = midi.openOutput(0).port;
@@ -25,24 +25,22 @@
 #include "platform/midi/midi.h"
 #include "platform/os/sleep.h"
 
-namespace qp::midi::testing {
-
-struct LogEntry {
-    enum class Kind { ShortMessage, SysEx, Pause, Reset, ThruConnected, ThruDisconnected };
-
-    Kind kind = Kind::ShortMessage;
-    std::string output;               // the output concerned; empty for a pause
-    std::vector<std::uint8_t> bytes;  // ShortMessage, SysEx: the message's bytes
-    int ms = 0;                       // Pause
-    std::string input;                // ThruConnected, ThruDisconnected: the input
-
-    bool operator==(const LogEntry&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const LogEntry& entry);
+namespace qp::midi {
 
 class RecordingBackend : public Backend {
 public:
+    struct Entry {
+        enum class Kind { ShortMessage, SysEx, Pause, Reset, ThruConnected, ThruDisconnected };
+
+        Kind kind = Kind::ShortMessage;
+        std::string output;               // the output concerned; empty for a pause
+        std::vector<std::uint8_t> bytes;  // ShortMessage, SysEx: the message's bytes
+        int ms = 0;                       // Pause
+        std::string input;                // ThruConnected, ThruDisconnected: the input
+
+        bool operator==(const Entry&) const = default;
+    };
+
     RecordingBackend();
     ~RecordingBackend() override;
 
@@ -63,12 +61,12 @@ public:
     bool injectSysEx(std::string_view input, std::span<const std::uint8_t> bytes);
 
     // Everything sent, in order: each SysEx message of a buffer is an entry of its own.
-    const std::vector<LogEntry>& log() const;
+    const std::vector<Entry>& log() const;
     void clearLog();
     // The bytes of the short and SysEx messages of the log, in order, nothing else.
     std::vector<std::vector<std::uint8_t>> sentMessages() const;
     // Called with each message entry as it is logged, e.g. to answer a request.
-    void onSent(std::function<void(const LogEntry&)> hook);
+    void onSent(std::function<void(const Entry&)> hook);
 
     bool isOpen(std::string_view name) const;  // an input or an output of that name
     bool isStarted(std::string_view input) const;
@@ -88,7 +86,9 @@ private:
     os::SleepOverride pauses_;
 };
 
+std::ostream& operator<<(std::ostream& out, const RecordingBackend::Entry& entry);
+
 // Hands every MIDI event posted so far to its handlers.
 void deliverMidiEvents();
 
-}  // namespace qp::midi::testing
+}  // namespace qp::midi

@@ -5,9 +5,9 @@
 #include "platform/os/sleep.h"
 
 using namespace qp::midi;
-using namespace qp::midi::testing;
 using ByteVector = std::vector<std::uint8_t>;
-using Kind = LogEntry::Kind;
+using Entry = RecordingBackend::Entry;
+using Kind = Entry::Kind;
 
 namespace {
 
@@ -219,7 +219,7 @@ TEST_F(RecordingBackendTest, ABufferOfThreeSysExMessagesIsSentAsThreeIntactMessa
     ByteVector buffer;
     for (const ByteVector* m : {&kRequest, &kChange, &kIdentity}) buffer.insert(buffer.end(), m->begin(), m->end());
     out->sendSysEx(buffer);
-    EXPECT_EQ(midi.log(), (std::vector<LogEntry>{{Kind::SysEx, "RO1V Out", kRequest, 0, {}},
+    EXPECT_EQ(midi.log(), (std::vector<Entry>{{Kind::SysEx, "RO1V Out", kRequest, 0, {}},
                                                  {Kind::SysEx, "RO1V Out", kChange, 0, {}},
                                                  {Kind::SysEx, "RO1V Out", kIdentity, 0, {}}}));
 }
@@ -232,7 +232,7 @@ TEST_F(RecordingBackendTest, ShortMessagesResetsAndPausesAreLoggedInOrder)
     EXPECT_TRUE(out->sendShortMessage(0xC3, 0x05));
     EXPECT_FALSE(out->sendShortMessage(0x90, 0x80, 0x40)) << "a data byte over 7F is refused";
     out->reset();
-    EXPECT_EQ(midi.log(), (std::vector<LogEntry>{{Kind::ShortMessage, "RO1V Out", {0x9F, 0x3C, 0x00}, 0, {}},
+    EXPECT_EQ(midi.log(), (std::vector<Entry>{{Kind::ShortMessage, "RO1V Out", {0x9F, 0x3C, 0x00}, 0, {}},
                                                  {Kind::Pause, "", {}, 1000, {}},
                                                  {Kind::ShortMessage, "RO1V Out", {0xC3, 0x05}, 0, {}},
                                                  {Kind::Reset, "RO1V Out", {}, 0, {}}}));
@@ -245,7 +245,7 @@ TEST_F(RecordingBackendTest, ASentMessageCanBeAnsweredFromTheHook)
     auto synth = openStarted(0, seen);
     auto out = midi.openOutput(0).port;
     synth->addBuffer(32768);
-    midi.onSent([&](const LogEntry& e) {
+    midi.onSent([&](const Entry& e) {
         if (e.bytes == kRequest) midi.injectSysEx("RO1V In", kIdentity);
     });
     out->sendSysEx(kRequest);
@@ -268,7 +268,7 @@ TEST_F(RecordingBackendTest, TheThruIsConnectedAndCutAndClosingTheInputCutsIt)
     EXPECT_TRUE(keyboard->connectThru(*out).ok());
     keyboard.reset();
     EXPECT_FALSE(midi.isThruConnected("Keyboard", "RO1V Out"));
-    EXPECT_EQ(midi.log(), (std::vector<LogEntry>{{Kind::ThruConnected, "RO1V Out", {}, 0, "Keyboard"},
+    EXPECT_EQ(midi.log(), (std::vector<Entry>{{Kind::ThruConnected, "RO1V Out", {}, 0, "Keyboard"},
                                                  {Kind::ThruDisconnected, "RO1V Out", {}, 0, "Keyboard"},
                                                  {Kind::ThruConnected, "RO1V Out", {}, 0, "Keyboard"},
                                                  {Kind::ThruDisconnected, "RO1V Out", {}, 0, "Keyboard"}}));
