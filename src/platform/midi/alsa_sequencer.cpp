@@ -30,17 +30,17 @@ std::shared_ptr<Sequencer> Sequencer::open(std::string& error)
     if (err < 0) {
         s->seq_ = nullptr;
         error = std::string("The ALSA sequencer cannot be opened: ") + snd_strerror(err);
-        if (!std::filesystem::exists("/dev/snd/seq")) error += " (there is no /dev/snd/seq)";
+        std::error_code ignored;
+        if (!std::filesystem::exists("/dev/snd/seq", ignored)) error += " (there is no /dev/snd/seq)";
         error += ".";
         return nullptr;
     }
     snd_seq_set_client_name(s->seq_, "Quillon Pad");
     s->client_ = snd_seq_client_id(s->seq_);
-    if ((err = snd_midi_event_new(16, &s->decoder_)) < 0 || (err = snd_midi_event_new(16, &s->encoder_)) < 0) {
-        error = std::string("The ALSA MIDI event coder cannot be made: ") + snd_strerror(err) + ".";
+    if (!s->coder_.ok()) {
+        error = "The ALSA MIDI event coder cannot be made.";
         return nullptr;
     }
-    snd_midi_event_no_status(s->decoder_, 1);
     s->wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (s->wakeFd_ < 0) {
         error = "The MIDI reader cannot be made: " + std::system_category().message(errno) + ".";
@@ -63,8 +63,6 @@ Sequencer::~Sequencer()
         reader_.join();
     }
     if (wakeFd_ >= 0) ::close(wakeFd_);
-    if (decoder_) snd_midi_event_free(decoder_);
-    if (encoder_) snd_midi_event_free(encoder_);
     if (seq_) snd_seq_close(seq_);
 }
 
@@ -174,11 +172,8 @@ int Sequencer::send(int port, Bytes bytes, bool sysEx)
     snd_seq_ev_clear(&ev);
     if (sysEx) {
         snd_seq_ev_set_sysex(&ev, bytes.size(), const_cast<std::uint8_t*>(bytes.data()));
-    } else {
-        snd_midi_event_reset_encode(encoder_);
-        if (snd_midi_event_encode(encoder_, bytes.data(), long(bytes.size()), &ev) <= 0 ||
-            ev.type == SND_SEQ_EVENT_NONE)
-            return -EINVAL;
+    } else if (!coder_.encode(bytes, ev)) {
+        return -EINVAL;
     }
     snd_seq_ev_set_source(&ev, port);
     snd_seq_ev_set_subs(&ev);
@@ -211,6 +206,8 @@ void Sequencer::readLoop()
     for (;;) {
         if (::poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR) return;
         if (fds.back().revents) return;  // the sequencer is closing
+        for (std::size_t i = 0; i + 1 < fds.size(); ++i)
+            if (fds[i].revents & (POLLERR | POLLHUP | POLLNVAL)) return;  // broken: stop rather than spin
         std::lock_guard lock(mutex_);
         for (;;) {
             snd_seq_event_t* ev = nullptr;
@@ -226,13 +223,7 @@ void Sequencer::dispatch(const snd_seq_event& ev)
 {
     auto it = listeners_.find(ev.dest.port);
     if (it == listeners_.end()) return;
-    if (ev.type == SND_SEQ_EVENT_SYSEX) {
-        it->second(Bytes(static_cast<const std::uint8_t*>(ev.data.ext.ptr), ev.data.ext.len), true);
-        return;
-    }
-    unsigned char bytes[16];
-    long length = snd_midi_event_decode(decoder_, bytes, sizeof bytes, &ev);
-    if (length > 0) it->second(Bytes(bytes, std::size_t(length)), false);
+    if (Bytes bytes = coder_.decode(ev); !bytes.empty()) it->second(bytes, ev.type == SND_SEQ_EVENT_SYSEX);
 }
 
 }  // namespace qp::midi::alsa

@@ -10,12 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/midi/alsa_event_coder.h"
 #include "platform/midi/midi.h"
 #include "platform/midi/midi_stream.h"
 
 struct _snd_seq;
-struct snd_seq_event;
-struct snd_midi_event;
 
 namespace qp::midi::alsa {
 
@@ -72,8 +71,7 @@ private:
     _snd_seq* seq_ = nullptr;
     int client_ = -1;
     std::mutex mutex_;  // the handle is used from the UI, reader and writer threads
-    snd_midi_event* decoder_ = nullptr;
-    snd_midi_event* encoder_ = nullptr;
+    EventCoder coder_;
     std::map<int, Listener> listeners_;
     int wakeFd_ = -1;
     std::thread reader_;
