@@ -99,34 +99,20 @@ std::vector<PortEntry> Sequencer::ports(unsigned capabilities)
     return list;
 }
 
-int Sequencer::openPort(unsigned capabilities, std::string& error)
-{
-    const char* name = capabilities & SND_SEQ_PORT_CAP_WRITE ? "Input" : "Output";
-    int port = snd_seq_create_simple_port(seq_, name, capabilities,
-                                          SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
-    if (port < 0) error = snd_strerror(port);
-    return port;
-}
-
-int Sequencer::openInputPort(Address source, std::string& error)
+int Sequencer::openPort(bool input, Address device, std::string& error)
 {
     std::lock_guard lock(mutex_);
-    int port = openPort(SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE, error);
-    if (port < 0) return -1;
-    if (int err = snd_seq_connect_from(seq_, port, source.client, source.port); err < 0) {
-        error = snd_strerror(err);
-        snd_seq_delete_simple_port(seq_, port);
+    unsigned caps = input ? SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE
+                          : SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ;
+    int port = snd_seq_create_simple_port(seq_, input ? "Input" : "Output", caps,
+                                          SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    if (port < 0) {
+        error = snd_strerror(port);
         return -1;
     }
-    return port;
-}
-
-int Sequencer::openOutputPort(Address destination, std::string& error)
-{
-    std::lock_guard lock(mutex_);
-    int port = openPort(SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ, error);
-    if (port < 0) return -1;
-    if (int err = snd_seq_connect_to(seq_, port, destination.client, destination.port); err < 0) {
+    int err = input ? snd_seq_connect_from(seq_, port, device.client, device.port)
+                    : snd_seq_connect_to(seq_, port, device.client, device.port);
+    if (err < 0) {
         error = snd_strerror(err);
         snd_seq_delete_simple_port(seq_, port);
         return -1;
@@ -141,7 +127,7 @@ void Sequencer::closePort(int port)
     snd_seq_delete_simple_port(seq_, port);
 }
 
-Result Sequencer::subscribe(Address sender, Address destination)
+Result Sequencer::subscription(Address sender, Address destination, bool connect)
 {
     std::lock_guard lock(mutex_);
     snd_seq_port_subscribe_t* sub;
@@ -149,19 +135,7 @@ Result Sequencer::subscribe(Address sender, Address destination)
     snd_seq_addr_t from = seqAddress(sender), to = seqAddress(destination);
     snd_seq_port_subscribe_set_sender(sub, &from);
     snd_seq_port_subscribe_set_dest(sub, &to);
-    int err = snd_seq_subscribe_port(seq_, sub);
-    return {err < 0 ? snd_strerror(err) : ""};
-}
-
-Result Sequencer::unsubscribe(Address sender, Address destination)
-{
-    std::lock_guard lock(mutex_);
-    snd_seq_port_subscribe_t* sub;
-    snd_seq_port_subscribe_alloca(&sub);
-    snd_seq_addr_t from = seqAddress(sender), to = seqAddress(destination);
-    snd_seq_port_subscribe_set_sender(sub, &from);
-    snd_seq_port_subscribe_set_dest(sub, &to);
-    int err = snd_seq_unsubscribe_port(seq_, sub);
+    int err = connect ? snd_seq_subscribe_port(seq_, sub) : snd_seq_unsubscribe_port(seq_, sub);
     return {err < 0 ? snd_strerror(err) : ""};
 }
 

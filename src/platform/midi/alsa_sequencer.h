@@ -43,13 +43,13 @@ public:
 
     // Our own port, connected from `source` (an input) or to `destination` (an output).
     // Returns the port number, or -1 with the driver's text in `error`.
-    int openInputPort(Address source, std::string& error);
-    int openOutputPort(Address destination, std::string& error);
+    int openInputPort(Address source, std::string& error) { return openPort(true, source, error); }
+    int openOutputPort(Address destination, std::string& error) { return openPort(false, destination, error); }
     void closePort(int port);
 
     // A subscription between two other clients' ports: the keyboard thru.
-    Result subscribe(Address sender, Address destination);
-    Result unsubscribe(Address sender, Address destination);
+    Result subscribe(Address sender, Address destination) { return subscription(sender, destination, true); }
+    Result unsubscribe(Address sender, Address destination) { return subscription(sender, destination, false); }
 
     // Sends raw bytes from our port at once: a SysEx chunk, or one short message. Returns
     // 0, or the negative driver code (-EAGAIN when the kernel's pool is full).
@@ -64,7 +64,8 @@ public:
 private:
     Sequencer() = default;
     std::vector<PortEntry> ports(unsigned capabilities);
-    int openPort(unsigned capabilities, std::string& error);
+    int openPort(bool input, Address device, std::string& error);
+    Result subscription(Address sender, Address destination, bool connect);
     void readLoop();
     void dispatch(const snd_seq_event& event);
 
