@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <span>
 #include <string_view>
 
@@ -162,7 +163,9 @@ template <class Rec, class M>
 const FieldDesc& fieldOf(M Rec::*member) {
   static const Rec probe{};
   const auto offset = reinterpret_cast<const char*>(&(probe.*member)) - reinterpret_cast<const char*>(&probe);
-  return *findField(recordOf<Rec>(), static_cast<int>(offset));
+  const FieldDesc* field = findField(recordOf<Rec>(), static_cast<int>(offset));
+  if (field == nullptr) throw std::logic_error("a filler has no descriptor");
+  return *field;
 }
 
 }  // namespace qp::core

@@ -7,7 +7,7 @@ std::optional<ParamChangeTemplate> of(const FieldDesc& field) {
   static const ParameterStore kBlank{};
   const auto a = addressOf(kBlank, field, Unit{});
   if (!a) return std::nullopt;
-  return make(a->ah, 0, a->al, field.coding == Coding::Name ? ' ' : 0);
+  return make(a->ah, a->am, a->al, field.coding == Coding::Name ? ' ' : 0);
 }
 
 }  // namespace qp::core::ParamChangeTemplates

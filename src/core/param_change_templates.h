@@ -17,8 +17,8 @@ constexpr ParamChangeTemplate make(uint8_t ah, uint8_t am, uint8_t al, uint8_t d
   return makeParameterChange(Address{ah, am, al}, 0, dl);
 }
 
-// A field's own template: the area base in AH (the part, voice and operator are added by the
-// site), AM 00, the field's AL, data 00 00, or DL 20 (a space) for a name.
+// A field's own template: its address for part, voice and operator 0 (the site adds the ones it
+// edits), data 00 00, or DL 20 (a space) for a name.
 std::optional<ParamChangeTemplate> of(const FieldDesc& field);
 
 // The part volume sent as 0 for a muted part, one per part.
