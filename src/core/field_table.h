@@ -60,7 +60,7 @@ enum class DefaultRule : uint8_t {
   NotSet,            // no initialiser writes it
 };
 
-enum class DumpBlock : uint8_t { None, Performance, Voice, System };
+enum class DumpBlock : uint8_t { Performance, Voice, System };
 
 struct FieldDesc {
   std::string_view name;
