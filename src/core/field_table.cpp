@@ -574,6 +574,7 @@ int32_t contributionOf(const ParameterStore& store, const FieldDesc& f, Unit u) 
 }
 
 bool isOnWire(const ParameterStore& store, const FieldDesc& f, Unit u) {
+  if (!isValidUnit(f, u)) return false;
   if (f.condOffset < 0) return true;
   const int32_t selector = readAt(recordBase(store, f.record, u), f.condOffset, 4);
   const bool listed = selector >= 0 && selector < 32 && ((f.condMask >> selector) & 1u) != 0;
