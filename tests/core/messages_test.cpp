@@ -96,7 +96,7 @@ class SendSysExTest : public ::testing::Test {
     protocol.setCaptionSink([this](const std::string& caption) { captions.push_back(caption); });
   }
 
-  midi::testing::RecordingBackend midi;
+  midi::RecordingBackend midi;
   std::unique_ptr<midi::MidiOutput> out;
   Protocol protocol;
   std::vector<std::string> captions;
