@@ -111,6 +111,17 @@ void build(Window& w, const ControlSpec& s)
 }
 }  // namespace
 
+void buildMenu(Window& window, const std::vector<MenuSpec>& specs)
+{
+    for (const auto& s : specs) {
+        MenuItem* parent = s.parent.empty() ? &window.mainMenu() : window.mainMenu().find(s.parent);
+        if (!parent) throw std::logic_error("menu item " + s.name + " has no parent " + s.parent);
+        MenuItem& item = s.caption == "-" ? parent->addSeparator(s.name) : parent->add(s.name, s.caption, s.shortcut);
+        if (!s.enabled) item.setEnabled(false);
+        if (!s.visible) item.setVisible(false);
+    }
+}
+
 void buildControls(Window& window, const std::vector<ControlSpec>& specs)
 {
     for (const auto& s : specs) build(window, s);

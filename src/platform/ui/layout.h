@@ -49,6 +49,18 @@ struct ControlSpec {
     std::string hint;
 };
 
+// One menu item of a window layout. The parent is a menu item's name; empty = the menu bar.
+struct MenuSpec {
+    std::string name;
+    std::string parent;
+    std::string caption;  // "-" makes a separator
+    std::string shortcut;
+    bool enabled = true;
+    bool visible = true;
+};
+
+void buildMenu(Window& window, const std::vector<MenuSpec>& specs);
+
 // Creates the controls in order (a parent before its children) and sets their properties
 // without firing any handler (none is attached yet).
 void buildControls(Window& window, const std::vector<ControlSpec>& specs);
