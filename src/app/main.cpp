@@ -1,6 +1,13 @@
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "core/main_form.h"
+#include "platform/midi/backend_factory.h"
 #include "platform/os/instance_lock.h"
+#include "platform/os/settings_folder.h"
 #include "platform/ui/application.h"
-#include "platform/ui/window.h"
+#include "platform/ui/dialogs.h"
 
 int main(int argc, char** argv)
 {
@@ -9,12 +16,22 @@ int main(int argc, char** argv)
     if (!lock.held()) return 1;
 
     qp::ui::Application app(argc, argv, "Quillon Pad");
-    qp::ui::Window mainForm("MainForm", qp::ui::WindowKind::Main);
-    mainForm.setCaption("Quillon Pad");
-    mainForm.setClientSize(941, 637);
-    mainForm.centreOnScreen();
-    mainForm.show();
-    app.run();
+    std::optional<std::string> document;
+    if (argc > 1) document = argv[1];
+
+    auto midi = qp::midi::createBackend();
+    std::unique_ptr<qp::core::TMainForm> mainForm;
+    try {
+        mainForm = std::make_unique<qp::core::TMainForm>(*midi, qp::os::programFolder(), document);
+    } catch (const std::exception& e) {
+        // A missing picture or the like: the window can't be built.
+        qp::ui::showError(e.what());
+        return 0;
+    }
+    mainForm->Form().show();
+    // The start-up may already have closed the window (no MIDI devices, a bad document).
+    if (mainForm->Form().showing()) app.run();
+    mainForm.reset();
     lock.release();
     return 0;
 }

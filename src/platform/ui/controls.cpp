@@ -214,6 +214,7 @@ Label::Label(std::string name, QWidget* parent) : Control(std::move(name), new Q
 }
 void Label::setCaption(const std::string& text) { label_->setText(plainCaption(text)); }
 std::string Label::caption() const { return fromQt(label_->text()); }
+void Label::setCentred(bool on) { label_->setAlignment(on ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter); }
 
 GroupBox::GroupBox(std::string name, QWidget* parent) : Control(std::move(name), new QGroupBox(parent))
 {
@@ -406,6 +407,7 @@ void Button::click()
 {
     if (effectivelyEnabled()) button_->click();
 }
+void Button::setDefault(bool on) { button_->setDefault(on); }
 
 ToggleButton::ToggleButton(std::string name, QWidget* parent) : Control(std::move(name), new QPushButton(parent))
 {

@@ -90,6 +90,7 @@ public:
     Label(std::string name, QWidget* parent);
     void setCaption(const std::string& text);
     std::string caption() const;
+    void setCentred(bool on);
 
 private:
     QLabel* label_;
@@ -183,6 +184,8 @@ public:
     void setCaption(const std::string& text);
     std::string caption() const;
     void click();  // as if the user clicked it
+    // The default button is clicked by Return anywhere in its dialog.
+    void setDefault(bool on);
 
     Handler onClick;
 

@@ -14,6 +14,7 @@ void build(Window& w, const ControlSpec& s)
     case ControlKind::Label: {
         auto& l = w.add<Label>(s.name, s.parent);
         l.setCaption(s.caption);
+        l.setCentred(s.centred);
         c = &l;
         break;
     }
@@ -69,6 +70,8 @@ void build(Window& w, const ControlSpec& s)
     case ControlKind::Button: {
         auto& x = w.add<Button>(s.name, s.parent);
         x.setCaption(s.caption);
+        x.setDefault(s.isDefault);
+        if (s.isCancel) w.setCancelButton(&x);
         c = &x;
         break;
     }

@@ -45,6 +45,9 @@ struct ControlSpec {
     bool enabled = true;
     bool visible = true;
     bool tabStop = false;
+    bool centred = false;      // labels
+    bool isDefault = false;    // buttons: clicked by Return
+    bool isCancel = false;     // buttons: clicked by Escape
     std::string text;  // initial text of an edit box
     std::string hint;
 };

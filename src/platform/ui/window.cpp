@@ -52,10 +52,13 @@ public:
     using TopLevel<QDialog>::TopLevel;
 
 protected:
-    // Escape belongs to the dialog's own key handlers, not to a built-in reject.
+    // Escape clicks the dialog's cancel button, if it has one; there is no built-in reject.
     void keyPressEvent(QKeyEvent* e) override
     {
-        if (e->key() == Qt::Key_Escape) return;
+        if (e->key() == Qt::Key_Escape) {
+            if (owner_->cancelButton()) owner_->cancelButton()->click();
+            return;
+        }
         QDialog::keyPressEvent(e);
     }
     void reject() override

@@ -69,6 +69,9 @@ public:
     Handler onDeactivate;
 
     MenuItem& mainMenu();
+    // The button that Escape clicks in this window.
+    void setCancelButton(Button* b) { cancelButton_ = b; }
+    Button* cancelButton() const { return cancelButton_; }
 
     // Controls. The parent is a container (window, group box, panel or tab sheet) given by
     // name; empty means the window's client area.
@@ -113,6 +116,7 @@ private:
     std::map<std::string, Control*> byName_;
     std::vector<std::unique_ptr<Timer>> timers_;
     bool keyPreview_ = false;
+    Button* cancelButton_ = nullptr;
     int modalResult_ = ModalResult::None;
     bool inModal_ = false;
     std::unique_ptr<QObject> keyFilter_;

@@ -1,0 +1,68 @@
+#include "core/document_file.h"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace qp::core {
+
+namespace {
+constexpr char kMagic[12] = {'Q', 'u', 'i', 'l', 'l', 'o', 'n', '_', 'P', 'a', 'd', 0};
+
+std::array<std::uint8_t, kDocumentHeaderSize> header()
+{
+    std::array<std::uint8_t, kDocumentHeaderSize> h{};
+    std::memcpy(h.data(), kMagic, sizeof kMagic);
+    const std::int32_t v = kDocumentVersion;
+    std::memcpy(h.data() + 12, &v, sizeof v);  // the store is little-endian, so is the file
+    return h;
+}
+}  // namespace
+
+DocumentRead readDocument(const std::filesystem::path& path, ParameterStore& store)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return DocumentRead::ReadError;
+    in.seekg(0, std::ios::end);
+    const auto size = in.tellg();
+    if (size < 0) return DocumentRead::ReadError;
+    if (static_cast<std::size_t>(size) != kDocumentSize) return DocumentRead::NotADocument;
+    in.seekg(0, std::ios::beg);
+    std::vector<std::uint8_t> bytes(kDocumentSize);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return DocumentRead::ReadError;
+    const auto h = header();
+    if (!std::equal(h.begin(), h.end(), bytes.begin())) return DocumentRead::NotADocument;
+    std::memcpy(&store, bytes.data() + kDocumentHeaderSize, sizeof(ParameterStore));
+    return DocumentRead::Ok;
+}
+
+bool writeDocument(const std::filesystem::path& path, const ParameterStore& store)
+{
+    auto tmp = path;
+    tmp += ".tmp";
+    std::error_code ec;
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        const auto h = header();
+        out.write(reinterpret_cast<const char*>(h.data()), static_cast<std::streamsize>(h.size()));
+        out.write(reinterpret_cast<const char*>(&store), static_cast<std::streamsize>(sizeof store));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::filesystem::remove(tmp, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qp::core

@@ -1,0 +1,29 @@
+#pragma once
+// The editor's own document: a 16-byte header ("Quillon_Pad", a zero byte, int32 version
+// 100) followed by the parameter store's byte image exactly as it lies in memory.
+#include <cstddef>
+#include <filesystem>
+
+#include "core/parameter_store.h"
+
+namespace qp::core {
+
+inline constexpr std::size_t kDocumentHeaderSize = 16;
+inline constexpr std::size_t kDocumentSize = kDocumentHeaderSize + sizeof(ParameterStore);
+inline constexpr std::int32_t kDocumentVersion = 100;
+static_assert(kDocumentSize == 12996);
+
+enum class DocumentRead {
+    Ok,
+    NotADocument,  // wrong size, magic or version
+    ReadError,     // the file could not be opened or read
+};
+
+// Reads a document into `store`. On any failure `store` is left exactly as it was.
+DocumentRead readDocument(const std::filesystem::path& path, ParameterStore& store);
+
+// Writes `store` as a document. The bytes go to a temporary file in the same folder that
+// then replaces `path`, so a failed write never destroys an existing document.
+bool writeDocument(const std::filesystem::path& path, const ParameterStore& store);
+
+}  // namespace qp::core

@@ -1,0 +1,237 @@
+#include "core/main_form.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/document_file.h"
+#include "core/midi_setup.h"
+#include "core/store_init.h"
+#include "forms/main_form_layout.h"
+#include "platform/os/settings_folder.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/layout.h"
+
+namespace qp::core {
+
+namespace {
+constexpr const char* kProduct = "Quillon Pad";
+constexpr const char* kNoInput =
+    "MIDI input device is not found! Please install MIDI Interface device and restart Quillon Pad!";
+constexpr const char* kNoOutput =
+    "MIDI output device is not found! Please install MIDI Interface device and restart Quillon Pad!";
+constexpr const char* kNotOurFile = "File Error: This file is not Quillon Pad's file or broken file";
+constexpr const char* kReadFailed = "Can't perform one of the following file operations: Open, Seek, Read, Close.";
+constexpr const char* kWriteFailed = "Can't perform one of the following file operations: Write.";
+
+// The last device of the list whose name is `name`: when several carry one name, the last wins.
+template <class Devices>
+std::optional<int> lastNamed(const Devices& devices, const std::string& name)
+{
+    std::optional<int> found;
+    for (int i = 0; i < static_cast<int>(devices.size()); ++i)
+        if (devices[static_cast<size_t>(i)].name == name) found = i;
+    return found;
+}
+}  // namespace
+
+TMainForm::TMainForm(midi::Backend& midi, std::filesystem::path programFolder,
+                     std::optional<std::string> documentArg)
+    : midi_(midi), documentArg_(std::move(documentArg))
+{
+    buildWindow();
+    Proto.setOutput(this);
+    Proto.setCaptionSink([this](const std::string& caption) { window_->setCaption(caption); });
+    loadAlgorithmPictures(programFolder);
+    tables::InitDisplayTables(Tables);
+    InitAllData(State, Tables);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildWindow()
+{
+    window_ = std::make_unique<ui::Window>("MainForm", ui::WindowKind::Main);
+    auto& w = *window_;
+    ui::buildMenu(w, forms::mainMenuLayout());
+    ui::buildControls(w, forms::mainFormLayout());
+    w.get<ui::PageControl>("RO1V_PageControl").setTabWidth(180);
+    w.setClientSize(forms::kMainClientWidth, forms::kMainClientHeight);
+    w.setCaption(Proto.CaptionText);
+    w.centreOnScreen();
+
+    w.onShow = [this] {
+        if (shown_) return;
+        shown_ = true;
+        FormShow();
+    };
+    w.onCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+    w.onClose = [this] { FormClose(); };
+
+    auto& menu = w.mainMenu();
+    menu.find("FileExitItem")->onClick = [this] { FileExit(); };
+    menu.find("FileSaveItem")->onClick = [this] { FileSaveItemClick(); };
+    menu.find("FileSaveAsItem")->onClick = [this] { FileSaveAs(); };
+    menu.find("MIDI_config")->onClick = [this] { MIDI_configClick(); };
+}
+
+void TMainForm::loadAlgorithmPictures(const std::filesystem::path& programFolder)
+{
+    for (int n = 1; n <= kAlgorithmCount; ++n) {
+        auto path = programFolder / "alg" / ("alg_" + std::to_string(n) + ".jpg");
+        auto load = ui::loadPicture(path);
+        if (!load.ok()) throw std::runtime_error("Cannot open file \"" + path.string() + "\". " + load.error);
+        AlgorithmPictures[static_cast<size_t>(n - 1)] = std::move(load.picture);
+    }
+}
+
+std::filesystem::path TMainForm::SettingsFilePath() const { return os::settingsFilePath(SettingsBasePath); }
+
+void TMainForm::FormShow()
+{
+    // 1. The pages show the store's values.
+    Pages().RefreshPerformancePages();
+    int shownVoice = 0;
+    if (auto* tab = dynamic_cast<ui::TabControl*>(window_->find("Vc_VoiceTab"))) shownVoice = tab->tabIndex();
+    Pages().RefreshVoicePage(shownVoice);
+    RememberedOperatorTab.fill(0);
+
+    // 2. Without MIDI devices there is nothing to edit.
+    const auto inputs = midi_.inputDevices();
+    const auto outputs = midi_.outputDevices();
+    if (inputs.empty() || outputs.empty()) {
+        ui::messageBox(kProduct, inputs.empty() ? kNoInput : kNoOutput, ui::MessageIcon::Information);
+        window_->close();
+        return;
+    }
+
+    // 3, 4. The settings.
+    SettingsBasePath = os::settingsBasePath(os::programFileName());
+    const MidiSettings settings = readMidiSettings(SettingsFilePath());
+
+    // 6. A document named on the command line.
+    if (documentArg_ && !loadCommandLineDocument()) {
+        window_->close();
+        return;
+    }
+
+    // 5, 7. The configured devices, or the setup dialog when one is missing.
+    const auto synthIn = lastNamed(inputs, settings.midiIn);
+    const auto out = lastNamed(outputs, settings.midiOut);
+    const auto keyboard = settings.midiKeyboard.empty() ? std::nullopt : lastNamed(inputs, settings.midiKeyboard);
+    if (!synthIn || !out || (!settings.midiKeyboard.empty() && !keyboard)) {
+        MIDI_configClick();
+        if (MidiOpen != 1) return;
+    } else {
+        try {
+            OpenDevices(synthIn, out, keyboard);
+        } catch (const MidiOpenError& e) {
+            ui::showError(e.what());
+            return;
+        }
+        Proto.DeviceNumber = settings.deviceId;
+    }
+
+    // 8. The first transfer.
+    if (!documentArg_) {
+        if (DataRcvAllClick) DataRcvAllClick();
+    } else {
+        if (StartSendAll) StartSendAll();
+        MarkSaved();
+    }
+}
+
+bool TMainForm::loadCommandLineDocument()
+{
+    switch (readDocument(*documentArg_, Store())) {
+    case DocumentRead::Ok:
+        CurrentFileName = *documentArg_;
+        Pages().RefreshPerformancePages();
+        for (int v = 0; v < kVoiceCount; ++v) Pages().RefreshVoicePage(v);
+        return true;
+    case DocumentRead::NotADocument:
+        ui::messageBox(kProduct, kNotOurFile, ui::MessageIcon::Warning);
+        return false;
+    case DocumentRead::ReadError:
+        ui::messageBox("File Error", kReadFailed, ui::MessageIcon::None, ui::MessageButtons::OkCancel);
+        return false;
+    }
+    return false;
+}
+
+void TMainForm::FormCloseQuery(bool& canClose)
+{
+    canClose = true;
+    if (Proto.Modified != 1) return;
+    switch (ui::messageBox(kProduct, "Do you want to save changes to file ?", ui::MessageIcon::Information,
+                           ui::MessageButtons::YesNoCancel)) {
+    case ui::MessageAnswer::Cancel: canClose = false; break;
+    // Closing without the save the user asked for would lose the changes: stay open unless
+    // the document was written.
+    case ui::MessageAnswer::Yes: canClose = FileSaveAs(); break;
+    default: break;
+    }
+}
+
+void TMainForm::FormClose()
+{
+    CloseMidiIn();
+    CloseMidiOut();
+    MidiOpen = 0;
+    AlgorithmPictures = {};
+}
+
+void TMainForm::FileExit() { window_->close(); }
+
+void TMainForm::MIDI_configClick()
+{
+    std::int32_t result = 0;
+    {
+        TMIDISetup setup(*this, result);
+        if (!setup.closedAtCreation()) setup.Form().showModal();
+    }
+    Proto.DeviceNumber = result;
+}
+
+bool TMainForm::FileSaveItemClick()
+{
+    if (CurrentFileName.empty()) return FileSaveAs();
+    if (!writeDocument(CurrentFileName, Store())) {
+        ui::messageBox("File Error", kWriteFailed, ui::MessageIcon::None, ui::MessageButtons::OkCancel);
+        return false;
+    }
+    MarkSaved();
+    return true;
+}
+
+bool TMainForm::FileSaveAs()
+{
+    SaveCancelled = 0;
+    // The performance name as shown, without blanks or control characters around it.
+    std::string name;
+    if (auto* edit = dynamic_cast<ui::EditBox*>(window_->find("Pfm_Name")))
+        name = edit->text();
+    else
+        name.assign(reinterpret_cast<const char*>(Store().Common.Name),
+                    strnlen(reinterpret_cast<const char*>(Store().Common.Name), 12));
+    // Characters of code 32 or below around the name are left out.
+    const auto kept = [](unsigned char c) { return c > 32; };
+    const auto b = std::find_if(name.begin(), name.end(), kept);
+    const auto e = std::find_if(name.rbegin(), name.rend(), kept).base();
+    name = b < e ? std::string(b, e) : std::string();
+    ui::FileDialogRequest request;
+    request.title = "Quillon Pad SaveDialog";
+    request.filters = {{"Quillon Pad SaveFile(*.qpd)", "*.qpd"}};
+    request.initialFolder = "data";
+    request.defaultExtension = "qpd";
+    request.fileName = name + ".qpd";
+    request.overwritePrompt = true;
+    const auto chosen = ui::dialogs().saveFile(request);
+    if (!chosen.accepted) {
+        SaveCancelled = 1;
+        return false;
+    }
+    CurrentFileName = chosen.path;
+    return FileSaveItemClick();
+}
+
+}  // namespace qp::core

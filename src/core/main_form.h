@@ -1,0 +1,144 @@
+#pragma once
+// The main window and the owner of every piece of the editor's state.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/midi_settings.h"
+#include "core/page_services.h"
+#include "core/parameter_store.h"
+#include "core/protocol.h"
+#include "platform/midi/midi.h"
+#include "platform/ui/picture.h"
+#include "platform/ui/window.h"
+#include "tables/display_tables.h"
+
+namespace qp::core {
+
+inline constexpr int kAlgorithmCount = 88;
+inline constexpr std::size_t kSysExReceiveSize = 32768;
+
+// Raised when a MIDI device can't be opened; carries the driver's text.
+class MidiOpenError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TMainForm : private SysExOutput {
+public:
+    // `programFolder` holds the pictures; `documentArg` is the command line's document, if any.
+    TMainForm(midi::Backend& midi, std::filesystem::path programFolder,
+              std::optional<std::string> documentArg = std::nullopt);
+    ~TMainForm() override;
+    TMainForm(const TMainForm&) = delete;
+    TMainForm& operator=(const TMainForm&) = delete;
+
+    ui::Window& Form() { return *window_; }
+    void setPages(PageServices* pages) { pages_ = pages ? pages : &noPages_; }
+    PageServices& Pages() { return *pages_; }
+
+    // ---- state ----------------------------------------------------------------------------
+    std::uint8_t UpdatingControls = 0;
+    std::uint8_t UnvoicedFreqDisplayOnly = 0;
+    tables::DisplayTables Tables;
+    EditorState State;  // ParameterStore, EffectTailMirror, FseqSlotInfo and the mute flags
+    Protocol Proto;     // DeviceNumber, Modified, CaptionText; SendSysEx and MarkModified
+    std::string CurrentFileName;
+    std::int32_t StoreNumber = 0;
+    std::int32_t StoreKind = 0;
+    std::int32_t StoreMemoryMode = 0;
+    std::array<std::int32_t, kVoiceCount> RememberedOperatorTab{};
+    std::int32_t RequestedBlock = 0;
+    std::uint8_t MidiOpen = 0;
+    std::uint8_t ThruConnected = 0;
+    std::uint8_t BulkReceived = 0;
+    std::uint8_t SaveCancelled = 0;
+    std::uint8_t StartingUp = 1;
+    std::int32_t FseqStoreTarget = 0;
+    std::int32_t FseqSizeCode = 0;
+    std::filesystem::path SettingsBasePath;
+    std::array<ui::Picture, kAlgorithmCount> AlgorithmPictures;
+    std::int32_t SelectedAlgorithm = 0;
+    std::uint8_t VoicePageShown = 0;
+
+    ParameterStore& Store() { return State.Store; }
+    void SendSysEx(std::span<const std::uint8_t> buffer) { Proto.SendSysEx(buffer); }
+    void MarkModified() { Proto.MarkModified(); }
+    // Modified := 0 and the caption back to the product name.
+    void MarkSaved() { Proto.ClearModified(); }
+
+    // ---- window events ----------------------------------------------------------------------
+    void FormShow();
+    void FormCloseQuery(bool& canClose);
+    void FormClose();
+    void FileExit();
+    void MIDI_configClick();
+
+    // ---- documents ------------------------------------------------------------------------------
+    // Writes the store to CurrentFileName (Save As when there is none). True when written.
+    bool FileSaveItemClick();
+    // Asks for a name and saves; sets SaveCancelled. True when written.
+    bool FileSaveAs();
+
+    // ---- MIDI transport ---------------------------------------------------------------------
+    // The opens raise MidiOpenError with the driver's text.
+    void OpenSynthMidiIn(int device);
+    void OpenKeyboardMidiIn(int device);
+    void OpenMidiOut(int device);
+    void CloseMidiIn();
+    void CloseMidiOut();
+    void StartSysExReceive();
+    void StopSysExReceive();
+    void SendNoteOn(int channel, int note, int velocity);
+    void SendControlChange(int channel, int controller, int value);
+    void ShowReceivedShortMessage(std::uint32_t packed);
+    // The keyboard thru is cut while a timed transfer runs.
+    void DisconnectThru();
+    void ReconnectThru();
+    // Opens the synthesizer's input and output and, when given, the keyboard with its thru;
+    // on a failure every device opened in this attempt is closed again and the error raised.
+    void OpenDevices(std::optional<int> synthIn, std::optional<int> out, std::optional<int> keyboard);
+
+    midi::Backend& Midi() { return midi_; }
+    midi::MidiOutput* Output() { return MidiOut.get(); }
+    bool ReceiveBufferQueued() const { return SysExInHeader; }
+
+    // Where a returned receive buffer goes (the dump parser); empty buffers included.
+    std::function<void(const midi::ReceiveBuffer&)> ParseBulkDump;
+    // The first transfer of the start-up; the transfer code installs them.
+    std::function<void()> DataRcvAllClick;
+    std::function<void()> StartSendAll;
+
+    // The text shown behind the caption for a received short message; nothing for clock and
+    // active sensing.
+    static std::optional<std::string> receivedMessageText(std::uint32_t packed);
+
+    std::filesystem::path SettingsFilePath() const;
+
+private:
+    void buildWindow();
+    void loadAlgorithmPictures(const std::filesystem::path& programFolder);
+    bool isOpen() const override;
+    void sendSysEx(std::span<const std::uint8_t> message) override;
+    midi::InputHandlers inputHandlers();
+    bool loadCommandLineDocument();
+    void openConfiguredDevices(const MidiSettings& settings);
+
+    midi::Backend& midi_;
+    std::optional<std::string> documentArg_;
+    std::unique_ptr<ui::Window> window_;
+    PageServices noPages_;
+    PageServices* pages_ = &noPages_;
+    bool shown_ = false;
+
+    std::unique_ptr<midi::MidiInput> SynthMidiIn;
+    std::unique_ptr<midi::MidiInput> KeyboardMidiIn;
+    std::unique_ptr<midi::MidiOutput> MidiOut;
+    bool SysExInHeader = false;  // a receive buffer is queued on the synthesizer's input
+};
+
+}  // namespace qp::core

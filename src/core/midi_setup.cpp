@@ -1,0 +1,125 @@
+#include "core/midi_setup.h"
+
+#include "core/main_form.h"
+#include "forms/midi_setup_layout.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/layout.h"
+
+namespace qp::core {
+
+namespace {
+constexpr const char* kProduct = "Quillon Pad";
+
+// The first device of the list named `name`.
+template <class Devices>
+std::optional<int> firstNamed(const Devices& devices, const std::string& name)
+{
+    for (int i = 0; i < static_cast<int>(devices.size()); ++i)
+        if (devices[static_cast<size_t>(i)].name == name) return i;
+    return std::nullopt;
+}
+}  // namespace
+
+TMIDISetup::TMIDISetup(TMainForm& main, std::int32_t& result)
+    : main_(main), result_(result), window_(std::make_unique<ui::Window>("MIDISetup", ui::WindowKind::Dialog))
+{
+    result_ = 0;
+    auto& w = *window_;
+    ui::buildControls(w, forms::midiSetupLayout());
+    w.setCaption("MIDI Interface Setup");
+    w.setClientSize(forms::kMidiSetupClientWidth, forms::kMidiSetupClientHeight);
+    w.get<ui::ComboBox>("Setup_DevID").onChange = [this] { Setup_DevIDChange(); };
+    w.get<ui::Button>("OKBitBtn").onClick = [this] { OKBitBtnClick(); };
+    w.get<ui::Button>("CancelBitBtn").onClick = [this] { CancelBitBtnClick(); };
+    FormCreate();
+}
+
+TMIDISetup::~TMIDISetup() = default;
+
+void TMIDISetup::FormCreate()
+{
+    if (main_.MidiOpen == 1) {
+        main_.CloseMidiIn();
+        main_.CloseMidiOut();
+        main_.MidiOpen = 0;
+    }
+    auto& in = window_->get<ui::ComboBox>("MIDIIN_Box");
+    auto& out = window_->get<ui::ComboBox>("MIDIOUT_Box");
+    auto& kb = window_->get<ui::ComboBox>("MIDI_K_Box");
+    in.setItems({});
+    out.setItems({});
+    kb.setItems({});
+
+    const auto inputs = main_.Midi().inputDevices();
+    if (inputs.empty()) {
+        ui::messageBox(kProduct,
+                       "MIDI input device is not found! Please install MIDI Interface device and restart Quillon Pad!",
+                       ui::MessageIcon::Information);
+        closedAtCreation_ = true;
+    } else {
+        std::vector<std::string> names;
+        for (const auto& d : inputs) names.push_back(d.name);
+        in.setItems(names);
+        kb.setItems(names);
+    }
+    const auto outputs = main_.Midi().outputDevices();
+    if (outputs.empty()) {
+        ui::messageBox(kProduct,
+                       "MIDI output device is not found! Please install MIDI Interface device and restart Quillon Pad!",
+                       ui::MessageIcon::Information);
+        closedAtCreation_ = true;
+    } else {
+        // Only ports that lead to a synthesizer; sound makers inside the computer are not offered.
+        std::vector<std::string> names;
+        for (const auto& d : outputs)
+            if (d.kind == midi::OutputKind::MidiPort) names.push_back(d.name);
+        out.setItems(names);
+    }
+    window_->get<ui::ComboBox>("Setup_DevID").setItemIndex(0);
+}
+
+void TMIDISetup::Setup_DevIDChange() { result_ = window_->get<ui::ComboBox>("Setup_DevID").itemIndex(); }
+
+void TMIDISetup::OKBitBtnClick()
+{
+    auto& in = window_->get<ui::ComboBox>("MIDIIN_Box");
+    auto& out = window_->get<ui::ComboBox>("MIDIOUT_Box");
+    auto& kb = window_->get<ui::ComboBox>("MIDI_K_Box");
+    if (in.itemIndex() < 0) {
+        ui::messageBox(kProduct, "Please select MIDIIN device !", ui::MessageIcon::Information);
+        return;
+    }
+    if (out.itemIndex() < 0) {
+        ui::messageBox(kProduct, "Please select MIDIOUT device !", ui::MessageIcon::Information);
+        return;
+    }
+    if (kb.itemIndex() == in.itemIndex()) {
+        ui::messageBox(kProduct, "Please select MIDIKeyboad device different from MIDIIN device !",
+                       ui::MessageIcon::Information);
+        kb.setItemIndex(-1);
+        return;
+    }
+
+    const auto inputs = main_.Midi().inputDevices();
+    const auto outputs = main_.Midi().outputDevices();
+    const bool withKeyboard = kb.itemIndex() >= 0;
+    try {
+        main_.OpenDevices(firstNamed(inputs, in.text()), firstNamed(outputs, out.text()),
+                          withKeyboard ? firstNamed(inputs, kb.text()) : std::nullopt);
+    } catch (const MidiOpenError& e) {
+        ui::showError(e.what());
+        return;
+    }
+
+    MidiSettings s;
+    s.midiIn = in.text();
+    s.midiOut = out.text();
+    s.midiKeyboard = withKeyboard ? kb.text() : std::string();
+    s.deviceId = window_->get<ui::ComboBox>("Setup_DevID").itemIndex();
+    writeMidiSettings(main_.SettingsFilePath(), s);
+    window_->setModalResult(ui::ModalResult::Ok);
+}
+
+void TMIDISetup::CancelBitBtnClick() { window_->setModalResult(ui::ModalResult::Cancel); }
+
+}  // namespace qp::core

@@ -1,0 +1,105 @@
+#include "core/document_file.h"
+
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace qp::core;
+
+namespace {
+fs::path tempDir()
+{
+    auto d = fs::temp_directory_path() / ("qp_doc_" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    return d;
+}
+
+std::vector<std::uint8_t> readAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeAll(const fs::path& p, const std::vector<std::uint8_t>& b)
+{
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+ParameterStore randomStore(unsigned seed)
+{
+    ParameterStore s;
+    std::mt19937 rng(seed);
+    auto* bytes = reinterpret_cast<std::uint8_t*>(&s);
+    for (size_t i = 0; i < sizeof s; ++i) bytes[i] = static_cast<std::uint8_t>(rng());
+    return s;
+}
+}  // namespace
+
+TEST(DocumentFile, HeaderAndRoundTripKeepEveryByteFillersIncluded)
+{
+    const auto path = tempDir() / "round.qpd";
+    const ParameterStore store = randomStore(7);  // filler bytes hold whatever they held
+    ASSERT_TRUE(writeDocument(path, store));
+    const auto bytes = readAll(path);
+    ASSERT_EQ(bytes.size(), 12996u);
+    const std::uint8_t header[16] = {'Q', 'u', 'i', 'l', 'l', 'o', 'n', '_', 'P', 'a', 'd', 0, 100, 0, 0, 0};
+    EXPECT_EQ(std::memcmp(bytes.data(), header, 16), 0);
+    EXPECT_EQ(std::memcmp(bytes.data() + 16, &store, sizeof store), 0);
+
+    ParameterStore back{};
+    ASSERT_EQ(readDocument(path, back), DocumentRead::Ok);
+    EXPECT_EQ(std::memcmp(&back, &store, sizeof store), 0);
+}
+
+TEST(DocumentFile, RefusalsLeaveTheStoreAsItWas)
+{
+    const auto dir = tempDir();
+    const auto good = dir / "good.qpd";
+    ASSERT_TRUE(writeDocument(good, randomStore(1)));
+    const auto valid = readAll(good);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    auto shorter = valid;
+    shorter.pop_back();
+    auto longer = valid;
+    longer.push_back(0);
+    auto magic = valid;
+    magic[3] = 'X';
+    auto version = valid;
+    version[12] = 101;
+    auto byte11 = valid;
+    byte11[11] = 'x';
+    const std::vector<Case> cases = {{"12,995 bytes", shorter}, {"12,997 bytes", longer}, {"wrong magic", magic},
+                                     {"version 101", version},  {"byte 11 not zero", byte11}, {"empty", {}}};
+    const ParameterStore original = randomStore(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto p = dir / "bad.qpd";
+        writeAll(p, c.bytes);
+        ParameterStore store = original;
+        EXPECT_EQ(readDocument(p, store), DocumentRead::NotADocument);
+        EXPECT_EQ(std::memcmp(&store, &original, sizeof store), 0);
+    }
+    ParameterStore store = original;
+    EXPECT_EQ(readDocument(dir / "missing.qpd", store), DocumentRead::ReadError);
+    EXPECT_EQ(std::memcmp(&store, &original, sizeof store), 0);
+}
+
+TEST(DocumentFile, AFailedWriteLeavesTheOldDocumentIntact)
+{
+    const auto dir = tempDir() / "ro";
+    fs::create_directories(dir);
+    const auto path = dir / "old.qpd";
+    ASSERT_TRUE(writeDocument(path, randomStore(3)));
+    const auto before = readAll(path);
+    // A folder where the temporary file should go makes the write fail before the rename.
+    fs::create_directories(dir / "old.qpd.tmp");
+    EXPECT_FALSE(writeDocument(path, randomStore(4)));
+    EXPECT_EQ(readAll(path), before);
+    fs::remove_all(dir);
+}

@@ -1,0 +1,351 @@
+// The main window's start-up, caption and close prompt, through the recording MIDI backend
+// and the scripted dialogs.
+#include "core/main_form.h"
+
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "core/document_file.h"
+#include "core/midi_settings.h"
+#include "platform/midi/recording_backend.h"
+#include "platform/os/settings_folder.h"
+#include "support/scripted_dialogs.h"
+
+namespace fs = std::filesystem;
+using namespace qp;
+using core::TMainForm;
+using midi::RecordingBackend;
+
+namespace {
+
+constexpr const char* kNoInput =
+    "MIDI input device is not found! Please install MIDI Interface device and restart Quillon Pad!";
+constexpr const char* kNoOutput =
+    "MIDI output device is not found! Please install MIDI Interface device and restart Quillon Pad!";
+constexpr const char* kNotOurFile = "File Error: This file is not Quillon Pad's file or broken file";
+
+struct MainFormTest : ::testing::Test {
+    fs::path home = fs::temp_directory_path() / ("qp_main_" + std::to_string(::getpid()) + "_" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    RecordingBackend midi;
+    test::ScriptedDialogs dialogs;
+    int receiveAllStarts = 0;
+    int sendAllStarts = 0;
+
+    MainFormTest()
+    {
+        fs::remove_all(home);
+        fs::create_directories(home);
+        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    }
+    ~MainFormTest() override
+    {
+        unsetenv("XDG_CONFIG_HOME");
+        fs::remove_all(home);
+    }
+
+    fs::path iniPath() const { return os::settingsFilePath(home / "QuillonPad" / os::programFileName()); }
+    void writeIni(const core::MidiSettings& s) { ASSERT_TRUE(core::writeMidiSettings(iniPath(), s)); }
+
+    std::unique_ptr<TMainForm> makeForm(std::optional<std::string> doc = std::nullopt)
+    {
+        auto f = std::make_unique<TMainForm>(midi, os::programFolder(), std::move(doc));
+        f->DataRcvAllClick = [this] { ++receiveAllStarts; };
+        f->StartSendAll = [this] { ++sendAllStarts; };
+        return f;
+    }
+
+    fs::path writeDocument(const std::string& name, std::vector<std::uint8_t> bytes)
+    {
+        auto p = home / name;
+        std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                  static_cast<std::streamsize>(bytes.size()));
+        return p;
+    }
+
+    // A valid document image whose performance name is "DocName".
+    std::vector<std::uint8_t> validDocument()
+    {
+        core::ParameterStore store{};
+        std::memcpy(store.Common.Name, "DocName", 8);
+        store.Common.Volume = 77;
+        auto p = home / "valid.qpd";
+        EXPECT_TRUE(core::writeDocument(p, store));
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+};
+
+}  // namespace
+
+TEST_F(MainFormTest, ConstructionFillsTheTablesAndTheStoreAndShowsTheProductName)
+{
+    auto f = makeForm();
+    EXPECT_EQ(f->Form().caption(), "Quillon Pad");
+    EXPECT_EQ(f->Form().clientWidth(), 941);
+    EXPECT_EQ(f->Form().clientHeight(), 637);
+    EXPECT_EQ(f->StartingUp, 1);
+    EXPECT_EQ(f->Proto.Modified, 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(f->Store().Common.Name), "InitPerfrmnc");
+    EXPECT_FALSE(f->Tables.voiceName(0, 0).empty());
+    for (const auto& pic : f->AlgorithmPictures) EXPECT_FALSE(pic.isNull());
+    auto& menu = f->Form().mainMenu();
+    EXPECT_FALSE(menu.find("Undo")->enabled());
+    EXPECT_FALSE(menu.find("Paste")->enabled());
+    EXPECT_FALSE(menu.find("OPPaste")->enabled());
+    EXPECT_FALSE(menu.find("N9")->visible());
+    EXPECT_FALSE(menu.find("OPCopy")->visible());
+    EXPECT_EQ(menu.find("OPCopy")->shortcut(), "Ctrl+Shift+C");
+    EXPECT_EQ(menu.find("FileSaveAsItem")->shortcut(), "F12");
+}
+
+TEST_F(MainFormTest, AMissingAlgorithmPictureStopsConstruction)
+{
+    auto folder = home / "prog";
+    fs::create_directories(folder / "alg");
+    for (int n = 1; n <= 87; ++n)
+        fs::copy_file(os::programFolder() / "alg" / ("alg_" + std::to_string(n) + ".jpg"),
+                      folder / "alg" / ("alg_" + std::to_string(n) + ".jpg"));
+    try {
+        TMainForm f(midi, folder);
+        FAIL() << "constructed without alg_88.jpg";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("alg_88.jpg"), std::string::npos);
+    }
+}
+
+// One row per start-up situation: devices present, settings, command-line document.
+TEST_F(MainFormTest, StartUpCases)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> inputs, outputs;
+        std::optional<core::MidiSettings> ini;
+        std::optional<std::vector<std::uint8_t>> doc;  // command-line document
+        std::vector<std::string> boxes;                // texts of the message boxes, in order
+        bool setupDialogRuns;
+        bool windowCloses;
+        std::vector<std::string> open;  // devices open afterwards
+        bool thru;
+        int deviceNumber;
+        int receiveAll, sendAll;
+    };
+    const core::MidiSettings all{"RO1V In", "RO1V Out", "Keys", 5};
+    const core::MidiSettings noKeys{"RO1V In", "RO1V Out", "", 7};
+    auto valid = validDocument();
+    auto shortDoc = valid;
+    shortDoc.pop_back();
+    auto badMagic = valid;
+    badMagic[0] = 'q';
+    auto badVersion = valid;
+    badVersion[12] = 101;
+
+    const std::vector<std::string> ins{"RO1V In", "Keys"}, outs{"RO1V Out"};
+    const std::vector<Case> cases = {
+        {"no settings file", ins, outs, std::nullopt, std::nullopt, {}, true, false, {}, false, 0, 0, 0},
+        {"everything present", ins, outs, all, std::nullopt, {}, false, false, {"RO1V In", "RO1V Out", "Keys"}, true,
+         5, 1, 0},
+        {"keyboard configured but missing", {"RO1V In"}, outs, all, std::nullopt, {}, true, false, {}, false, 0, 0, 0},
+        {"no keyboard configured", ins, outs, noKeys, std::nullopt, {}, false, false, {"RO1V In", "RO1V Out"}, false,
+         7, 1, 0},
+        {"no inputs at all", {}, outs, all, std::nullopt, {kNoInput}, false, true, {}, false, 0, 0, 0},
+        {"no outputs at all", ins, {}, all, std::nullopt, {kNoOutput}, false, true, {}, false, 0, 0, 0},
+        {"valid document", ins, outs, noKeys, valid, {}, false, false, {"RO1V In", "RO1V Out"}, false, 7, 0, 1},
+        {"document too short", ins, outs, noKeys, shortDoc, {kNotOurFile}, false, true, {}, false, 0, 0, 0},
+        {"document of the wrong magic", ins, outs, noKeys, badMagic, {kNotOurFile}, false, true, {}, false, 0, 0, 0},
+        {"document of the wrong version", ins, outs, noKeys, badVersion, {kNotOurFile}, false, true, {}, false, 0, 0,
+         0},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingBackend backend;
+        for (const auto& i : c.inputs) backend.addInput(i);
+        for (const auto& o : c.outputs) backend.addOutput(o);
+        fs::remove(iniPath());
+        if (c.ini) writeIni(*c.ini);
+        std::optional<std::string> docPath;
+        if (c.doc) docPath = writeDocument("arg.qpd", *c.doc).string();
+        dialogs.boxes.clear();
+        dialogs.modalWindows.clear();
+        receiveAllStarts = sendAllStarts = 0;
+
+        TMainForm f(backend, os::programFolder(), docPath);
+        f.DataRcvAllClick = [this] { ++receiveAllStarts; };
+        f.StartSendAll = [this] { ++sendAllStarts; };
+        const auto before = f.Store();
+        f.Form().show();
+
+        EXPECT_EQ(dialogs.boxTexts(), c.boxes);
+        EXPECT_EQ(!dialogs.modalWindows.empty(), c.setupDialogRuns);
+        EXPECT_EQ(!f.Form().showing(), c.windowCloses);
+        std::vector<std::string> open;
+        for (const auto& n : {"RO1V In", "RO1V Out", "Keys"})
+            if (backend.isOpen(n)) open.push_back(n);
+        EXPECT_EQ(open, c.open);
+        EXPECT_EQ(f.ThruConnected == 1, c.thru);
+        EXPECT_EQ(backend.isThruConnected("Keys", "RO1V Out"), c.thru);
+        EXPECT_EQ(f.Proto.DeviceNumber, c.deviceNumber);
+        EXPECT_EQ(receiveAllStarts, c.receiveAll);
+        EXPECT_EQ(sendAllStarts, c.sendAll);
+        if (c.doc && c.boxes.empty()) {
+            EXPECT_EQ(f.CurrentFileName, *docPath);
+            EXPECT_STREQ(reinterpret_cast<const char*>(f.Store().Common.Name), "DocName");
+            EXPECT_EQ(f.Proto.Modified, 0);
+            EXPECT_EQ(f.StartingUp, 1);
+        } else {
+            EXPECT_EQ(std::memcmp(&before, &f.Store(), sizeof before), 0);
+            EXPECT_EQ(f.CurrentFileName, "");
+        }
+        f.Form().hide();
+    }
+}
+
+TEST_F(MainFormTest, TwoOutputsOfTheConfiguredNameOpenTheLastOne)
+{
+    midi.addInput("RO1V In");
+    midi.addOutput("Same");
+    midi.addOutput("Same");
+    writeIni({"RO1V In", "Same", "", 0});
+    auto f = makeForm();
+    f->Form().show();
+    ASSERT_EQ(f->MidiOpen, 1);
+    // Only the second "Same" is open: a message sent reaches exactly one output.
+    f->SendNoteOn(0, 60, 100);
+    ASSERT_EQ(midi.log().size(), 1u);
+    EXPECT_EQ(midi.log()[0].bytes, (std::vector<std::uint8_t>{0x90, 60, 100}));
+}
+
+TEST_F(MainFormTest, AnOpenFailureShowsTheDriversTextAndClosesWhatItOpened)
+{
+    midi.addInput("RO1V In");
+    midi.addInput("Keys");
+    midi.addOutput("RO1V Out");
+    midi.failOpen("Keys", "Device or resource busy");
+    writeIni({"RO1V In", "RO1V Out", "Keys", 3});
+    auto f = makeForm();
+    f->Form().show();
+    EXPECT_EQ(dialogs.boxTexts(), (std::vector<std::string>{"Device or resource busy"}));
+    EXPECT_TRUE(f->Form().showing());
+    EXPECT_EQ(f->MidiOpen, 0);
+    EXPECT_FALSE(midi.isOpen("RO1V In"));
+    EXPECT_FALSE(midi.isOpen("RO1V Out"));
+    EXPECT_EQ(receiveAllStarts, 0);
+    EXPECT_EQ(f->Proto.DeviceNumber, 0);
+}
+
+TEST_F(MainFormTest, ASettingsDeviceIdOutOfRangeIsTakenAsZero)
+{
+    midi.addInput("RO1V In");
+    midi.addOutput("RO1V Out");
+    for (const char* id : {"16", "-1", "x", "99999999999"}) {
+        std::ofstream(iniPath()) << "[MIDISetting]\nMIDIIN=RO1V In\nMIDIOUT=RO1V Out\nDeviceID=" << id << "\n";
+        EXPECT_EQ(core::readMidiSettings(iniPath()).deviceId, 0) << id;
+    }
+    std::ofstream(iniPath()) << "[MIDISetting]\nMIDIIN=RO1V In\nMIDIOUT=RO1V Out\nDeviceID=15\n";
+    EXPECT_EQ(core::readMidiSettings(iniPath()).deviceId, 15);
+}
+
+TEST_F(MainFormTest, ReceivedShortMessagesAreShownBehindTheCaption)
+{
+    struct Case {
+        std::uint8_t s, d1, d2;
+        const char* text;  // nullptr: the caption stays
+    };
+    const std::string blanks(20, ' ');
+    const std::vector<Case> cases = {
+        {0x80, 0x3C, 0x40, "Received MIDI Data : CH 1 NOTE OFF 3C 40"},
+        {0x90, 0x3C, 0x64, "Received MIDI Data : CH 1 NOTE ON 3C 64"},
+        {0xA1, 0x10, 0x7F, "Received MIDI Data : CH 2 POLY AFTER 10 7F"},
+        {0xB9, 0x07, 0x00, "Received MIDI Data : CH 10 CTRL CHANGE 07 00"},
+        {0xCF, 0x05, 0x00, "Received MIDI Data : CH 16 PROG CHANGE 05 00"},
+        {0xD0, 0x20, 0x00, "Received MIDI Data : CH 1 CH AFTER TOUCH 20 00"},
+        {0xEE, 0x00, 0x40, "Received MIDI Data : CH 15 PITCH BEND 00 40"},
+        {0xFA, 0x00, 0x00, nullptr},
+        {0xF8, 0x00, 0x00, nullptr},
+        {0xFE, 0x00, 0x00, nullptr},
+    };
+    auto f = makeForm();
+    f->MarkModified();
+    for (const auto& c : cases) {
+        f->Form().setCaption("before");
+        f->ShowReceivedShortMessage(midi::packShortMessage(c.s, c.d1, c.d2));
+        if (c.s == 0xFA)
+            EXPECT_EQ(f->Form().caption(), "Quillon Pad (Changed)FA 00 00");
+        else if (!c.text)
+            EXPECT_EQ(f->Form().caption(), "before") << int(c.s);
+        else
+            EXPECT_EQ(f->Form().caption(), "Quillon Pad (Changed)" + blanks + c.text);
+    }
+    EXPECT_EQ(f->Proto.CaptionText, "Quillon Pad (Changed)");
+}
+
+TEST_F(MainFormTest, ShortMessagesFromTheKeyboardInputAreShownToo)
+{
+    midi.addInput("RO1V In");
+    midi.addInput("Keys");
+    midi.addOutput("RO1V Out");
+    writeIni({"RO1V In", "RO1V Out", "Keys", 0});
+    auto f = makeForm();
+    f->Form().show();
+    ASSERT_TRUE(midi.injectShortMessage("Keys", 0x91, 0x40, 0x7F));
+    midi::deliverMidiEvents();
+    EXPECT_EQ(f->Form().caption(), "Quillon Pad" + std::string(20, ' ') + "Received MIDI Data : CH 2 NOTE ON 40 7F");
+}
+
+TEST_F(MainFormTest, ClosePrompt)
+{
+    struct Case {
+        const char* name;
+        bool modified;
+        std::optional<ui::MessageAnswer> answer;  // nothing: no question expected
+        std::optional<std::string> saveTo;        // the Save As dialog's choice; nothing: cancelled
+        bool closes;
+        bool written;
+    };
+    const auto good = (home / "saved.qpd").string();
+    const auto bad = (home / "no" / "such" / "folder" / "x.qpd").string();
+    const std::vector<Case> cases = {
+        {"not modified", false, std::nullopt, std::nullopt, true, false},
+        {"Yes, saved", true, ui::MessageAnswer::Yes, good, true, true},
+        {"Yes, Save As cancelled", true, ui::MessageAnswer::Yes, std::nullopt, false, false},
+        {"Yes, write failed", true, ui::MessageAnswer::Yes, bad, false, false},
+        {"No", true, ui::MessageAnswer::No, std::nullopt, true, false},
+        {"Cancel", true, ui::MessageAnswer::Cancel, std::nullopt, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(good);
+        dialogs.boxes.clear();
+        dialogs.saveRequests.clear();
+        auto f = makeForm();
+        f->Form().widget()->show();  // shown without the start-up
+        if (c.modified) f->MarkModified();
+        if (c.answer) dialogs.answers.push_back(*c.answer);
+        if (c.answer == ui::MessageAnswer::Yes) {
+            if (c.saveTo)
+                dialogs.chooseFile(*c.saveTo);
+            else
+                dialogs.cancelFile();
+        }
+        f->FileExit();
+        EXPECT_EQ(!f->Form().showing(), c.closes);
+        EXPECT_EQ(fs::exists(good), c.written);
+        if (c.answer) {
+            ASSERT_GE(dialogs.boxes.size(), 1u);
+            EXPECT_EQ(dialogs.boxes[0].text, "Do you want to save changes to file ?");
+            EXPECT_EQ(dialogs.boxes[0].caption, "Quillon Pad");
+            EXPECT_EQ(dialogs.boxes[0].buttons, ui::MessageButtons::YesNoCancel);
+        } else {
+            EXPECT_TRUE(dialogs.boxes.empty());
+        }
+        if (c.answer == ui::MessageAnswer::Yes) {
+            ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+            EXPECT_EQ(dialogs.saveRequests[0].fileName, "InitPerfrmnc.qpd");
+        }
+        dialogs.answers.clear();
+        dialogs.files.clear();
+        f->Form().hide();
+    }
+}
