@@ -39,7 +39,6 @@ TMainForm::TMainForm(midi::Backend& midi, std::filesystem::path programFolder,
     : midi_(midi), documentArg_(std::move(documentArg))
 {
     buildWindow();
-    Proto.setOutput(this);
     Proto.setCaptionSink([this](const std::string& caption) { window_->setCaption(caption); });
     loadAlgorithmPictures(programFolder);
     tables::InitDisplayTables(Tables);
@@ -211,8 +210,8 @@ bool TMainForm::FileSaveAs()
     if (auto* edit = dynamic_cast<ui::EditBox*>(window_->find("Pfm_Name")))
         name = edit->text();
     else
-        name.assign(reinterpret_cast<const char*>(Store().Common.Name),
-                    strnlen(reinterpret_cast<const char*>(Store().Common.Name), 12));
+        name.assign(reinterpret_cast<const char*>(Store().PfmCommon.Name),
+                    strnlen(reinterpret_cast<const char*>(Store().PfmCommon.Name), 12));
     // Characters of code 32 or below around the name are left out.
     const auto kept = [](unsigned char c) { return c > 32; };
     const auto b = std::find_if(name.begin(), name.end(), kept);

@@ -28,12 +28,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class TMainForm : private SysExOutput {
+class TMainForm {
 public:
     // `programFolder` holds the pictures; `documentArg` is the command line's document, if any.
     TMainForm(midi::Backend& midi, std::filesystem::path programFolder,
               std::optional<std::string> documentArg = std::nullopt);
-    ~TMainForm() override;
+    ~TMainForm();
     TMainForm(const TMainForm&) = delete;
     TMainForm& operator=(const TMainForm&) = delete;
 
@@ -122,8 +122,7 @@ public:
 private:
     void buildWindow();
     void loadAlgorithmPictures(const std::filesystem::path& programFolder);
-    bool isOpen() const override;
-    void sendSysEx(std::span<const std::uint8_t> message) override;
+    void setOutput(std::unique_ptr<midi::MidiOutput> out);
     midi::InputHandlers inputHandlers();
     bool loadCommandLineDocument();
     void openConfiguredDevices(const MidiSettings& settings);

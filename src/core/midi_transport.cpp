@@ -34,10 +34,10 @@ void TMainForm::OpenKeyboardMidiIn(int device)
 
 void TMainForm::OpenMidiOut(int device)
 {
-    MidiOut.reset();
+    setOutput(nullptr);
     auto opened = midi_.openOutput(device);
     if (!opened.port) throw MidiOpenError(opened.error);
-    MidiOut = std::move(opened.port);
+    setOutput(std::move(opened.port));
 }
 
 void TMainForm::OpenDevices(std::optional<int> synthIn, std::optional<int> out, std::optional<int> keyboard)
@@ -58,7 +58,7 @@ void TMainForm::OpenDevices(std::optional<int> synthIn, std::optional<int> out, 
     } catch (const MidiOpenError&) {
         // Nothing opened in this attempt stays open, so the setup dialog can open it later.
         KeyboardMidiIn.reset();
-        MidiOut.reset();
+        setOutput(nullptr);
         SynthMidiIn.reset();
         MidiOpen = 0;
         ThruConnected = 0;
@@ -90,7 +90,7 @@ void TMainForm::CloseMidiOut()
 {
     if (MidiOpen != 1 || !MidiOut) return;
     MidiOut->reset();
-    MidiOut.reset();
+    setOutput(nullptr);
 }
 
 void TMainForm::StartSysExReceive()
@@ -133,11 +133,10 @@ void TMainForm::SendControlChange(int channel, int controller, int value)
                                   static_cast<std::uint8_t>(value));
 }
 
-bool TMainForm::isOpen() const { return MidiOut != nullptr; }
-
-void TMainForm::sendSysEx(std::span<const std::uint8_t> message)
+void TMainForm::setOutput(std::unique_ptr<midi::MidiOutput> out)
 {
-    if (MidiOut) MidiOut->sendSysEx(message);
+    MidiOut = std::move(out);
+    Proto.setOutput(MidiOut.get());
 }
 
 std::optional<std::string> TMainForm::receivedMessageText(std::uint32_t packed)

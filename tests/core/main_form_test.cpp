@@ -68,8 +68,8 @@ struct MainFormTest : ::testing::Test {
     std::vector<std::uint8_t> validDocument()
     {
         core::ParameterStore store{};
-        std::memcpy(store.Common.Name, "DocName", 8);
-        store.Common.Volume = 77;
+        std::memcpy(store.PfmCommon.Name, "DocName", 8);
+        store.PfmCommon.Volume = 77;
         auto p = home / "valid.qpd";
         EXPECT_TRUE(core::writeDocument(p, store));
         std::ifstream in(p, std::ios::binary);
@@ -87,7 +87,7 @@ TEST_F(MainFormTest, ConstructionFillsTheTablesAndTheStoreAndShowsTheProductName
     EXPECT_EQ(f->Form().clientHeight(), 637);
     EXPECT_EQ(f->StartingUp, 1);
     EXPECT_EQ(f->Proto.Modified, 0);
-    EXPECT_STREQ(reinterpret_cast<const char*>(f->Store().Common.Name), "InitPerfrmnc");
+    EXPECT_STREQ(reinterpret_cast<const char*>(f->Store().PfmCommon.Name), "InitPerfrmnc");
     EXPECT_FALSE(f->Tables.voiceName(0, 0).empty());
     for (const auto& pic : f->AlgorithmPictures) EXPECT_FALSE(pic.isNull());
     auto& menu = f->Form().mainMenu();
@@ -191,7 +191,7 @@ TEST_F(MainFormTest, StartUpCases)
         EXPECT_EQ(sendAllStarts, c.sendAll);
         if (c.doc && c.boxes.empty()) {
             EXPECT_EQ(f.CurrentFileName, *docPath);
-            EXPECT_STREQ(reinterpret_cast<const char*>(f.Store().Common.Name), "DocName");
+            EXPECT_STREQ(reinterpret_cast<const char*>(f.Store().PfmCommon.Name), "DocName");
             EXPECT_EQ(f.Proto.Modified, 0);
             EXPECT_EQ(f.StartingUp, 1);
         } else {
@@ -237,11 +237,12 @@ TEST_F(MainFormTest, AnOpenFailureShowsTheDriversTextAndClosesWhatItOpened)
 
 TEST_F(MainFormTest, ASettingsDeviceIdOutOfRangeIsTakenAsZero)
 {
-    midi.addInput("RO1V In");
-    midi.addOutput("RO1V Out");
+    fs::create_directories(iniPath().parent_path());
     for (const char* id : {"16", "-1", "x", "99999999999"}) {
         std::ofstream(iniPath()) << "[MIDISetting]\nMIDIIN=RO1V In\nMIDIOUT=RO1V Out\nDeviceID=" << id << "\n";
-        EXPECT_EQ(core::readMidiSettings(iniPath()).deviceId, 0) << id;
+        const auto settings = core::readMidiSettings(iniPath());
+        EXPECT_EQ(settings.midiIn, "RO1V In");
+        EXPECT_EQ(settings.deviceId, 0) << id;
     }
     std::ofstream(iniPath()) << "[MIDISetting]\nMIDIIN=RO1V In\nMIDIOUT=RO1V Out\nDeviceID=15\n";
     EXPECT_EQ(core::readMidiSettings(iniPath()).deviceId, 15);
@@ -304,6 +305,9 @@ TEST_F(MainFormTest, ClosePrompt)
         bool closes;
         bool written;
     };
+    midi.addInput("RO1V In");
+    midi.addOutput("RO1V Out");
+    writeIni({"RO1V In", "RO1V Out", "", 0});
     const auto good = (home / "saved.qpd").string();
     const auto bad = (home / "no" / "such" / "folder" / "x.qpd").string();
     const std::vector<Case> cases = {
@@ -320,7 +324,7 @@ TEST_F(MainFormTest, ClosePrompt)
         dialogs.boxes.clear();
         dialogs.saveRequests.clear();
         auto f = makeForm();
-        f->Form().widget()->show();  // shown without the start-up
+        f->Form().show();
         if (c.modified) f->MarkModified();
         if (c.answer) dialogs.answers.push_back(*c.answer);
         if (c.answer == ui::MessageAnswer::Yes) {
