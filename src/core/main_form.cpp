@@ -88,10 +88,10 @@ std::filesystem::path TMainForm::SettingsFilePath() const { return os::settingsF
 void TMainForm::FormShow()
 {
     // 1. The pages show the store's values.
-    Pages().RefreshPerformancePages();
+    PerformancePage().RefreshPerformancePages();
     int shownVoice = 0;
     if (auto* tab = dynamic_cast<ui::TabControl*>(window_->find("Vc_VoiceTab"))) shownVoice = tab->tabIndex();
-    Pages().RefreshVoicePage(shownVoice);
+    VoicePage().RefreshVoicePage(shownVoice);
     RememberedOperatorTab.fill(0);
 
     // 2. Without MIDI devices there is nothing to edit.
@@ -144,8 +144,8 @@ bool TMainForm::loadCommandLineDocument()
     switch (readDocument(*documentArg_, Store())) {
     case DocumentRead::Ok:
         CurrentFileName = *documentArg_;
-        Pages().RefreshPerformancePages();
-        for (int v = 0; v < kVoiceCount; ++v) Pages().RefreshVoicePage(v);
+        PerformancePage().RefreshPerformancePages();
+        for (int v = 0; v < kVoiceCount; ++v) VoicePage().RefreshVoicePage(v);
         return true;
     case DocumentRead::NotADocument:
         ui::messageBox(kProduct, kNotOurFile, ui::MessageIcon::Warning);

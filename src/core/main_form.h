@@ -38,8 +38,11 @@ public:
     TMainForm& operator=(const TMainForm&) = delete;
 
     ui::Window& Form() { return *window_; }
-    void setPages(PageServices* pages) { pages_ = pages ? pages : &noPages_; }
-    PageServices& Pages() { return *pages_; }
+    // The pages register here; null goes back to doing nothing.
+    void setPerformancePage(PerformancePageServices* p) { performance_ = p ? p : &noPerformance_; }
+    void setVoicePage(VoicePageServices* p) { voice_ = p ? p : &noVoice_; }
+    PerformancePageServices& PerformancePage() { return *performance_; }
+    VoicePageServices& VoicePage() { return *voice_; }
 
     // ---- state ----------------------------------------------------------------------------
     std::uint8_t UpdatingControls = 0;
@@ -130,8 +133,10 @@ private:
     midi::Backend& midi_;
     std::optional<std::string> documentArg_;
     std::unique_ptr<ui::Window> window_;
-    PageServices noPages_;
-    PageServices* pages_ = &noPages_;
+    PerformancePageServices noPerformance_;
+    VoicePageServices noVoice_;
+    PerformancePageServices* performance_ = &noPerformance_;
+    VoicePageServices* voice_ = &noVoice_;
     bool shown_ = false;
 
     std::unique_ptr<midi::MidiInput> SynthMidiIn;
