@@ -1,0 +1,29 @@
+#include "platform/ui/appearance.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include "platform/ui/window.h"
+
+namespace qp::ui {
+
+void setHandCursor(Control& control) { control.widget()->setCursor(Qt::PointingHandCursor); }
+
+void setFont(Control& control, int pixelSize, bool bold)
+{
+    QFont f = control.widget()->font();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    control.widget()->setFont(f);
+}
+
+void centreOver(Window& window, const Window& owner)
+{
+    QWidget* w = window.widget();
+    w->adjustSize();
+    const QRect frame = w->frameGeometry();
+    const QPoint centre = owner.widget()->frameGeometry().center();
+    w->move(centre - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+}  // namespace qp::ui

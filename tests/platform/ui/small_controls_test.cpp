@@ -1,0 +1,90 @@
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "platform/ui/appearance.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/up_down.h"
+#include "platform/ui/window.h"
+
+using namespace qp::ui;
+
+TEST(UpDown, ShowsItsPositionInTheEditAndFiresOnlyWhenAUserClickMovesIt)
+{
+    Window w("Form", WindowKind::Tool);
+    auto& edit = w.add<EditBox>("ChEdit", "");
+    auto& ud = w.add<UpDown>("ChUpDown", "");
+    ud.setBounds({40, 0, 16, 22});
+    ud.setRange(1, 16);
+    ud.setAssociate(&edit);
+    EXPECT_EQ(edit.text(), "1");
+    std::vector<int> seen;  // position at each click, negative for the down arrow
+    ud.onClick = [&](UpDownButton b) { seen.push_back(b == UpDownButton::Up ? ud.position() : -ud.position()); };
+
+    ud.setPosition(20);  // by code: clamped, shown, nothing fired
+    EXPECT_EQ(ud.position(), 16);
+    EXPECT_EQ(edit.text(), "16");
+    ud.userClick(UpDownButton::Up);  // at the limit
+    ud.setPosition(1);
+    ud.userClick(UpDownButton::Down);
+    EXPECT_TRUE(seen.empty());
+
+    w.show();
+    auto arrows = ud.widget()->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    QTest::mouseClick(arrows[0], Qt::LeftButton);
+    QTest::mouseClick(arrows[0], Qt::LeftButton);
+    QTest::mouseClick(arrows[1], Qt::LeftButton);
+    EXPECT_EQ(seen, (std::vector<int>{2, 3, -2}));
+    EXPECT_EQ(edit.text(), "2");
+}
+
+TEST(StatusBar, ShowsItsText)
+{
+    Window w("Form", WindowKind::Tool);
+    auto& bar = w.add<StatusBar>("StatusBar", "");
+    EXPECT_EQ(bar.simpleText(), "");
+    bar.setSimpleText("KEY = C 3");
+    EXPECT_EQ(bar.simpleText(), "KEY = C 3");
+}
+
+TEST(Appearance, HandCursorFontAndCentringOverAnotherWindow)
+{
+    Window owner("Main", WindowKind::Main);
+    owner.setClientSize(600, 400);
+    owner.widget()->move(100, 50);
+    owner.show();
+    Window tool("Tool", WindowKind::Tool);
+    tool.setClientSize(200, 100);
+    auto& label = tool.add<Label>("Title", "");
+    setHandCursor(tool);
+    setFont(label, 24, true);
+    EXPECT_EQ(tool.widget()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(label.widget()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(label.widget()->font().pixelSize(), 24);
+    EXPECT_TRUE(label.widget()->font().bold());
+    centreOver(tool, owner);
+    const QPoint off = tool.widget()->frameGeometry().center() - owner.widget()->frameGeometry().center();
+    EXPECT_LE(std::abs(off.x()), 1);  // halving odd sizes rounds
+    EXPECT_LE(std::abs(off.y()), 1);
+}
+
+TEST(ToolWindow, DoesNotKeepTheProgramRunningWhenTheMainWindowCloses)
+{
+    Window main("Main", WindowKind::Main);
+    Window tool("Tool", WindowKind::Tool);
+    main.setClientSize(200, 100);
+    tool.setClientSize(100, 50);
+    main.show();
+    tool.show();
+    bool stillRunning = false;
+    QTimer::singleShot(0, [&] { main.close(); });
+    QTimer::singleShot(1000, [&] {
+        stillRunning = true;
+        QCoreApplication::exit();
+    });
+    QCoreApplication::exec();
+    EXPECT_FALSE(stillRunning);
+}
