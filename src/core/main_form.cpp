@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/about_box.h"
 #include "core/document_file.h"
 #include "core/midi_setup.h"
 #include "core/store_init.h"
@@ -71,6 +72,20 @@ void TMainForm::buildWindow()
     menu.find("FileSaveItem")->onClick = [this] { FileSaveItemClick(); };
     menu.find("FileSaveAsItem")->onClick = [this] { FileSaveAs(); };
     menu.find("MIDI_config")->onClick = [this] { MIDI_configClick(); };
+    menu.find("VirtualKey")->onClick = [this] { VirtualKeyClick(); };
+    menu.find("PanicCancel")->onClick = [this] { PanicCancelClick(); };
+    menu.find("HelpAboutItem")->onClick = [this] { HelpAbout(); };
+    // The on-screen keyboard is made with the main window and stays hidden until asked for.
+    keyboard_ = std::make_unique<TV_MIDIKeyboard>(*this, window_.get());
+}
+
+void TMainForm::VirtualKeyClick() { keyboard_->showKeyboard(); }
+void TMainForm::PanicCancelClick() { keyboard_->ResetButtonClick(); }
+
+void TMainForm::HelpAbout()
+{
+    TAbout about(window_.get());
+    about.execute();
 }
 
 void TMainForm::loadAlgorithmPictures(const std::filesystem::path& programFolder)

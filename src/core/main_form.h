@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/midi_keyboard.h"
 #include "core/midi_settings.h"
 #include "core/page_services.h"
 #include "core/parameter_store.h"
@@ -28,7 +29,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class TMainForm {
+class TMainForm : public KeyboardOutput {
 public:
     // `programFolder` holds the pictures; `documentArg` is the command line's document, if any.
     TMainForm(midi::Backend& midi, std::filesystem::path programFolder,
@@ -80,6 +81,10 @@ public:
     void FormClose();
     void FileExit();
     void MIDI_configClick();
+    void VirtualKeyClick();
+    void PanicCancelClick();
+    void HelpAbout();
+    TV_MIDIKeyboard& V_MIDIKeyboard() { return *keyboard_; }
 
     // ---- documents ------------------------------------------------------------------------------
     // Writes the store to CurrentFileName (Save As when there is none). True when written.
@@ -96,8 +101,8 @@ public:
     void CloseMidiOut();
     void StartSysExReceive();
     void StopSysExReceive();
-    void SendNoteOn(int channel, int note, int velocity);
-    void SendControlChange(int channel, int controller, int value);
+    void SendNoteOn(int channel, int note, int velocity) override;
+    void SendControlChange(int channel, int controller, int value) override;
     void ShowReceivedShortMessage(std::uint32_t packed);
     // The keyboard thru is cut while a timed transfer runs.
     void DisconnectThru();
@@ -143,6 +148,8 @@ private:
     std::unique_ptr<midi::MidiInput> KeyboardMidiIn;
     std::unique_ptr<midi::MidiOutput> MidiOut;
     bool SysExInHeader = false;  // a receive buffer is queued on the synthesizer's input
+    // Last, so that it goes first: it sends through this window's output.
+    std::unique_ptr<TV_MIDIKeyboard> keyboard_;
 };
 
 }  // namespace qp::core

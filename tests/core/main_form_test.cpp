@@ -353,3 +353,26 @@ TEST_F(MainFormTest, ClosePrompt)
         f->Form().hide();
     }
 }
+
+TEST_F(MainFormTest, KeyboardAboutAndResetFromTheMenus)
+{
+    midi.addInput("RO1V In");
+    midi.addOutput("RO1V Out");
+    writeIni({"RO1V In", "RO1V Out", "", 0});
+    auto f = makeForm();
+    f->Form().show();
+    auto& menu = f->Form().mainMenu();
+    EXPECT_FALSE(f->V_MIDIKeyboard().showing());
+    EXPECT_EQ(menu.find("VirtualKey")->shortcut(), "Ctrl+K");
+    menu.find("VirtualKey")->click();
+    EXPECT_TRUE(f->V_MIDIKeyboard().showing());
+
+    const auto before = midi.sentMessages().size();
+    menu.find("PanicCancel")->click();
+    const auto sent = midi.sentMessages();
+    EXPECT_EQ(std::vector(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()),
+              (std::vector<std::vector<std::uint8_t>>{{0xB0, 0x78, 0x00}, {0xB0, 0x79, 0x00}, {0xB0, 0x7B, 0x00}}));
+
+    menu.find("HelpAboutItem")->click();
+    EXPECT_EQ(dialogs.modalWindows.back(), "About");
+}
