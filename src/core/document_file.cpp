@@ -1,5 +1,7 @@
 #include "core/document_file.h"
 
+#include "platform/os/atomic_file.h"
+
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -41,28 +43,11 @@ DocumentRead readDocument(const std::filesystem::path& path, ParameterStore& sto
 
 bool writeDocument(const std::filesystem::path& path, const ParameterStore& store)
 {
-    auto tmp = path;
-    tmp += ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        const auto h = header();
-        out.write(reinterpret_cast<const char*>(h.data()), static_cast<std::streamsize>(h.size()));
-        out.write(reinterpret_cast<const char*>(&store), static_cast<std::streamsize>(sizeof store));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    std::vector<std::byte> bytes(kDocumentSize);
+    const auto h = header();
+    std::memcpy(bytes.data(), h.data(), h.size());
+    std::memcpy(bytes.data() + kDocumentHeaderSize, &store, sizeof store);
+    return os::writeFileAtomically(path, bytes);
 }
 
 }  // namespace qp::core

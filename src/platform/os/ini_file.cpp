@@ -1,5 +1,7 @@
 #include "platform/os/ini_file.h"
 
+#include "platform/os/atomic_file.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -76,26 +78,8 @@ bool IniFile::save() const
     }
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-    auto tmp = path_;
-    tmp += ".tmp";
-    {
-        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        const std::string text = out.str();
-        f.write(text.data(), static_cast<std::streamsize>(text.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(tmp, path_, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    const std::string text = out.str();
+    return writeFileAtomically(path_, std::as_bytes(std::span(text.data(), text.size())));
 }
 
 const IniFile::Entry* IniFile::find(const std::string& section, const std::string& key) const
