@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/main_form.h"
+#include "performance/performance_page.h"
 #include "platform/midi/backend_factory.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/settings_folder.h"
@@ -28,9 +29,11 @@ int main(int argc, char** argv)
         qp::ui::showError(e.what());
         return 0;
     }
+    auto performancePage = std::make_unique<qp::performance::PerformancePage>(*mainForm);
     mainForm->Form().show();
     // The start-up may already have closed the window (no MIDI devices, a bad document).
     if (mainForm->Form().showing()) app.run();
+    performancePage.reset();
     mainForm.reset();
     lock.release();
     return 0;

@@ -1,0 +1,40 @@
+#include "performance/performance_page.h"
+
+#include "forms/performance_layout.h"
+#include "platform/ui/layout.h"
+
+namespace qp::performance {
+
+PerformancePage::PerformancePage(core::TMainForm& form)
+    : form_(form),
+      families_(core::FamilyContext{form.Form(), form.UpdatingControls, form.Store(), form.Tables, form.Proto})
+{
+    ui::buildControls(window(), forms::performanceStripLayout());
+    ui::buildControls(window(), forms::performanceSheetsLayout());
+    addCommonStrip();
+    addPartSheet();
+    form_.setPerformancePage(this);
+}
+
+PerformancePage::~PerformancePage()
+{
+    form_.setPerformancePage(nullptr);
+    // The main window outlives the page.
+    for (int p = 1; p <= core::kPartCount; ++p)
+        window().get<ui::ToggleButton>("Pfm_PartMuteBtn" + std::to_string(p)).onClick = nullptr;
+    window().get<ui::TabSheet>("Pfm_TabSheet").onShow = nullptr;
+    window().get<ui::TabSheet>("Pfm_Part_TabSheet").onShow = nullptr;
+    window().get<ui::TabControl>("Pfm_PartTab").onChange = nullptr;
+}
+
+void PerformancePage::RefreshPerformancePages()
+{
+    form_.UpdatingControls = 1;
+    RefreshPerformanceCommon();
+    RefreshFseqControllersSystem();
+    RefreshPerformancePart(window().get<ui::TabControl>("Pfm_PartTab").tabIndex());
+    // A plain flag: cleared whatever it was before.
+    form_.UpdatingControls = 0;
+}
+
+}  // namespace qp::performance
