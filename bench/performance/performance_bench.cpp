@@ -1,0 +1,79 @@
+// One edit on the Performance page, from the bar's change to the bytes handed to the MIDI
+// output, and the refresh of the whole page from the store.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "core/main_form.h"
+#include "performance/performance_page.h"
+#include "platform/midi/recording_backend.h"
+#include "platform/os/settings_folder.h"
+#include "platform/ui/timer.h"
+
+namespace {
+
+// Takes the bytes and drops them, so that only the editor's own work is measured.
+class NullOutput : public qp::midi::MidiOutput {
+public:
+    const std::string& name() const override { return name_; }
+    bool sendShortMessage(std::uint8_t, std::uint8_t, std::uint8_t) override { return true; }
+    void sendSysEx(std::span<const std::uint8_t> bytes) override { benchmark::DoNotOptimize(bytes.data()); }
+    void reset() override {}
+
+private:
+    std::string name_ = "null";
+};
+
+struct Editor {
+    qp::midi::RecordingBackend midi;
+    NullOutput out;
+    qp::core::TMainForm form{midi, qp::os::programFolder()};
+    qp::performance::PerformancePage page{form};
+    Editor() { form.Proto.setOutput(&out); }
+};
+
+void BM_OneEditFromBarToOutput(benchmark::State& state)
+{
+    Editor e;
+    auto& bar = e.form.Form().get<qp::ui::ScrollBar>("Pfm_VolumeBar");
+    int position = 0;
+    for (auto _ : state) {
+        position ^= 1;
+        bar.setPosition(64 + position);
+    }
+}
+BENCHMARK(BM_OneEditFromBarToOutput);
+
+void BM_RefreshPerformancePages(benchmark::State& state)
+{
+    Editor e;
+    auto& common = e.form.Store().PfmCommon;
+    int flip = 0;
+    for (auto _ : state) {
+        // Every control moves, so that each refresh does the full work.
+        flip ^= 1;
+        common.Volume = 60 + flip;
+        common.Pan = 60 + flip;
+        common.ReverbRtn = 60 + flip;
+        common.VariationRtn = 60 + flip;
+        common.Noteshift = 20 + flip;
+        common.Category = flip;
+        common.Name[0] = static_cast<std::uint8_t>('A' + flip);
+        e.form.Store().PfmPart[0].Volume = 60 + flip;
+        e.page.RefreshPerformancePages();
+    }
+}
+BENCHMARK(BM_RefreshPerformancePages);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    qp::ui::Timer::setManualMode(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
