@@ -66,9 +66,9 @@ void effectSheet(std::vector<ControlSpec>& s)
     const std::string sheetName = "Pfm_Effect_TabSheet";
     // The return levels' numbers on the routing diagram.
     s.push_back({.kind = ControlKind::Label, .name = "Pfm_Effect_ImageRevRtn", .parent = sheetName,
-                 .bounds = {236, 150, 30, 16}, .caption = "0"});
+                 .bounds = {236, 150, 30, 16}});
     s.push_back({.kind = ControlKind::Label, .name = "Pfm_Effect_ImageVarRtn", .parent = sheetName,
-                 .bounds = {236, 250, 30, 16}, .caption = "0"});
+                 .bounds = {236, 250, 30, 16}});
 
     s.push_back({.kind = ControlKind::TabControl, .name = "Pfm_Effect_Tab", .parent = sheetName,
                  .bounds = {300, 2, 380, 24}, .items = {"Part Parameter", "Reverb", "Variation", "Insertion"}});

@@ -82,24 +82,24 @@ std::vector<ControlSpec> performanceStripLayout()
     s.push_back({.kind = ControlKind::ComboBox, .name = "Pfm_Ch", .parent = "Pfm_Ch_Grp", .bounds = {8, 18, 60, 24},
                  .items = channels});
 
-    s.push_back(group("Pfm_Noteshift_Grp", "Note Shift", 472, 0, 160, kRowHeight));
-    valueRow(s, "Pfm_Noteshift", "Pfm_Noteshift_Grp", 160, edit("Pfm_NoteshiftEdit"));
-    s.push_back(group("Pfm_Reverb_Grp", "Reverb Return Level", 636, 0, 156, kRowHeight));
-    valueRow(s, "Pfm_ReverbRtn", "Pfm_Reverb_Grp", 156, edit("Pfm_ReverbRtnEdit"));
+    s.push_back(group("Pfm_Noteshift_Grp", "Note Shift", 472, 0, 150, kRowHeight));
+    valueRow(s, "Pfm_Noteshift", "Pfm_Noteshift_Grp", 150, edit("Pfm_NoteshiftEdit"));
+    s.push_back(group("Pfm_Reverb_Grp", "Reverb Return Level", 626, 0, 154, kRowHeight));
+    valueRow(s, "Pfm_ReverbRtn", "Pfm_Reverb_Grp", 154, edit("Pfm_ReverbRtnEdit"));
 
     s.push_back(group("Pfm_Volume_Grp", "Volume", 154, row2, 160, kRowHeight));
     valueRow(s, "Pfm_Volume", "Pfm_Volume_Grp", 160, edit("Pfm_VolumeEdit"));
-    s.push_back(group("Pfm_Pan_Grp", "Pan", 318, row2, 314, kRowHeight));
-    valueRow(s, "Pfm_Pan", "Pfm_Pan_Grp", 314,
+    s.push_back(group("Pfm_Pan_Grp", "Pan", 318, row2, 304, kRowHeight));
+    valueRow(s, "Pfm_Pan", "Pfm_Pan_Grp", 304,
              {.kind = ControlKind::ComboBox, .name = "Pfm_Pan", .bounds = {0, 0, 62, 22}, .items = panTexts(false)});
-    s.push_back(group("Pfm_VariationRtn_Grp", "Variation Return Level", 636, row2, 156, kRowHeight));
-    valueRow(s, "Pfm_VariationRtn", "Pfm_VariationRtn_Grp", 156, edit("Pfm_VariationRtnEdit"));
+    s.push_back(group("Pfm_VariationRtn_Grp", "Variation Return Level", 626, row2, 154, kRowHeight));
+    valueRow(s, "Pfm_VariationRtn", "Pfm_VariationRtn_Grp", 154, edit("Pfm_VariationRtnEdit"));
 
-    s.push_back(group("RcvSendGrp", "Performance Parameter", 796, 0, 135, 2 * kRowHeight + 2));
+    s.push_back(group("RcvSendGrp", "Performance Parameter", 784, 0, 153, 2 * kRowHeight + 2));
     s.push_back({.kind = ControlKind::Button, .name = "Pfm_Data_Request_Btn", .parent = "RcvSendGrp",
-                 .bounds = {10, 22, 115, 30}, .caption = "Receive"});
+                 .bounds = {10, 22, 133, 30}, .caption = "Receive"});
     s.push_back({.kind = ControlKind::Button, .name = "Pfm_Data_Send_Btn", .parent = "RcvSendGrp",
-                 .bounds = {10, 60, 115, 30}, .caption = "Transmit"});
+                 .bounds = {10, 60, 133, 30}, .caption = "Transmit"});
     return s;
 }
 

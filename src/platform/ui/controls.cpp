@@ -205,6 +205,14 @@ QString plainCaption(const std::string& caption)
     }
     return out;
 }
+
+// Group box titles and radio items take '&' as an access key; the text is shown as it stands.
+QString literalCaption(const std::string& caption) { return plainCaption(caption).replace('&', "&&"); }
+QString fromLiteral(const QString& shown)
+{
+    QString out = shown;
+    return out.replace("&&", "&");
+}
 }  // namespace
 
 Label::Label(std::string name, QWidget* parent) : Control(std::move(name), new QLabel(parent))
@@ -220,8 +228,8 @@ GroupBox::GroupBox(std::string name, QWidget* parent) : Control(std::move(name),
 {
     box_ = static_cast<QGroupBox*>(widget());
 }
-void GroupBox::setCaption(const std::string& text) { box_->setTitle(plainCaption(text)); }
-std::string GroupBox::caption() const { return fromQt(box_->title()); }
+void GroupBox::setCaption(const std::string& text) { box_->setTitle(literalCaption(text)); }
+std::string GroupBox::caption() const { return fromQt(fromLiteral(box_->title())); }
 
 // ---- radio group ------------------------------------------------------------------------
 
@@ -236,8 +244,8 @@ RadioGroup::RadioGroup(std::string name, QWidget* parent) : Control(std::move(na
     QObject::connect(buttons_, &QButtonGroup::idClicked, box_, [this](int id) { userClick(id); });
 }
 
-void RadioGroup::setCaption(const std::string& text) { box_->setTitle(plainCaption(text)); }
-std::string RadioGroup::caption() const { return fromQt(box_->title()); }
+void RadioGroup::setCaption(const std::string& text) { box_->setTitle(literalCaption(text)); }
+std::string RadioGroup::caption() const { return fromQt(fromLiteral(box_->title())); }
 
 void RadioGroup::rebuild()
 {
@@ -249,7 +257,7 @@ void RadioGroup::rebuild()
     const int cols = std::max(1, columns_);
     const int rows = (static_cast<int>(items_.size()) + cols - 1) / cols;
     for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
-        auto* b = new QRadioButton(plainCaption(items_[i]), box_);
+        auto* b = new QRadioButton(literalCaption(items_[i]), box_);
         b->setEnabled(itemEnabled_[i]);
         buttons_->addButton(b, i);
         grid_->addWidget(b, rows ? i % rows : 0, rows ? i / rows : 0);

@@ -83,7 +83,8 @@ TabSheet* PageControl::activePage()
 
 void PageControl::setTabWidth(int pixels)
 {
-    tabs_->setStyleSheet(QString("QTabBar::tab { min-width: %1px; }").arg(pixels));
+    // On the page control's own tabs only, not on tab controls placed on its pages.
+    tabs_->tabBar()->setStyleSheet(QString("QTabBar::tab { min-width: %1px; }").arg(pixels));
 }
 
 TabControl::TabControl(std::string name, QWidget* parent) : Control(std::move(name), new QTabBar(parent))

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -205,6 +208,8 @@ TEST(Layout, ControlsAreBuiltFromDataAndFoundByName)
                          {.kind = ControlKind::TabSheet, .name = "Sheet1", .parent = "Pages", .caption = "PartParameter"},
                      });
     EXPECT_EQ(w.get<GroupBox>("Grp").caption(), "Name&Category");
+    // Qt shows a doubled ampersand as one and takes a single one for an access key.
+    EXPECT_EQ(static_cast<QGroupBox*>(w.get<GroupBox>("Grp").widget())->title().toStdString(), "Name&&Category");
     EXPECT_EQ(w.get<ScrollBar>("VolBar").max(), 127);
     EXPECT_EQ(w.get<ScrollBar>("VolBar").position(), 100);
     EXPECT_EQ(w.get<EditBox>("VolEdit").text(), "100");
@@ -212,6 +217,22 @@ TEST(Layout, ControlsAreBuiltFromDataAndFoundByName)
     EXPECT_EQ(w.get<TabSheet>("Sheet1").caption(), "PartParameter");
     EXPECT_EQ(w.find("Missing"), nullptr);
     EXPECT_THROW(w.get<EditBox>("VolBar"), std::logic_error);
+}
+
+TEST(Layout, TabWidthStaysOnThePageControlsOwnTabs)
+{
+    Window w("Form", WindowKind::Main);
+    buildControls(w, {
+                         {.kind = ControlKind::PageControl, .name = "Pages", .bounds = {0, 0, 600, 300}},
+                         {.kind = ControlKind::TabSheet, .name = "Sheet1", .parent = "Pages", .caption = "Sheet"},
+                         {.kind = ControlKind::TabControl, .name = "Tabs", .parent = "Sheet1",
+                          .bounds = {0, 0, 400, 24}, .items = {"Part1", "Part2"}},
+                     });
+    w.get<PageControl>("Pages").setTabWidth(180);
+    w.setClientSize(600, 300);
+    w.show();
+    EXPECT_GE(w.get<PageControl>("Pages").tabWidget()->tabBar()->tabRect(0).width(), 180);
+    EXPECT_LT(static_cast<QTabBar*>(w.get<TabControl>("Tabs").widget())->tabRect(0).width(), 180);
 }
 
 TEST(Canvas, DrawsLinesRectanglesAndText)
