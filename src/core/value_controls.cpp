@@ -80,8 +80,11 @@ int emptyPosition(const BarMember& m)
     }
 }
 
+// The whole name array of the record (the field's characters, the terminator and filler);
+// null for a record instance that does not exist.
 std::uint8_t* nameBytes(ParameterStore& store, const FieldDesc& field, Unit unit)
 {
+    if (!isValidUnit(field, Unit{unit.index, 0, 0})) return nullptr;
     if (field.record == Record::Voice) return store.Voice[unit.index].Name;
     return store.PfmCommon.Name;
 }
@@ -411,6 +414,7 @@ void ValueControls::nameChange(const NameEdit& n)
     if (static_cast<int>(bytes.size()) > length) bytes.resize(static_cast<std::size_t>(length));
     // The text and its terminator; what lies behind stays as it was.
     std::uint8_t* name = nameBytes(ctx_.store, *t.field, t.unit);
+    if (!name) return;
     std::copy(bytes.begin(), bytes.end(), name);
     name[bytes.size()] = 0;
     // Every position goes out, blanks past the end, so the synthesizer's name is whole.
@@ -424,7 +428,8 @@ void ValueControls::nameChange(const NameEdit& n)
 void ValueControls::show(const NameEdit& n)
 {
     const auto t = targetOf(n.member.field, n.member.select, n.member.unit);
-    n.edit.setText(eightBitToUtf8(nameBytes(ctx_.store, *t.field, t.unit), t.field->count));
+    if (const std::uint8_t* name = nameBytes(ctx_.store, *t.field, t.unit))
+        n.edit.setText(eightBitToUtf8(name, t.field->count));
 }
 
 }  // namespace qp::core
