@@ -5,6 +5,7 @@
 #include "core/main_form.h"
 #include "performance/performance_page.h"
 #include "platform/midi/backend_factory.h"
+#include "platform/midi/simulator_backend.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/settings_folder.h"
 #include "platform/ui/application.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     std::optional<std::string> document;
     if (argc > 1) document = argv[1];
 
+    qp::midi::registerBackend("simulator", qp::midi::createSimulatorBackend);
     auto midi = qp::midi::createBackend();
     std::unique_ptr<qp::core::TMainForm> mainForm;
     try {

@@ -41,6 +41,7 @@ TMainForm::TMainForm(midi::Backend& midi, std::filesystem::path programFolder,
 {
     buildWindow();
     Proto.setCaptionSink([this](const std::string& caption) { window_->setCaption(caption); });
+    ParseBulkDump = [this](const midi::ReceiveBuffer& buffer) { ReceiveBulkDump(buffer); };
     loadAlgorithmPictures(programFolder);
     tables::InitDisplayTables(Tables);
     InitAllData(State, Tables);

@@ -101,6 +101,8 @@ public:
     void CloseMidiOut();
     void StartSysExReceive();
     void StopSysExReceive();
+    // Queues a fresh receive buffer on the synthesizer's input, e.g. after a refused message.
+    void RequeueSysExReceive();
     void SendNoteOn(int channel, int note, int velocity) override;
     void SendControlChange(int channel, int controller, int value) override;
     void ShowReceivedShortMessage(std::uint32_t packed);
@@ -115,8 +117,17 @@ public:
     midi::MidiOutput* Output() { return MidiOut.get(); }
     bool ReceiveBufferQueued() const { return SysExInHeader; }
 
-    // Where a returned receive buffer goes (the dump parser); empty buffers included.
+    // Where a returned receive buffer goes; empty buffers included. The constructor points it
+    // at ReceiveBulkDump.
     std::function<void(const midi::ReceiveBuffer&)> ParseBulkDump;
+    // Takes the dump of RequestedBlock into the store and sets BulkReceived; any other message is
+    // dropped and, while the request still waits, its buffer queued again.
+    void ReceiveBulkDump(const midi::ReceiveBuffer& buffer);
+    // Builds the dump named by kind and sends it: 0..3 the voice of part kind + 1, 4 the
+    // performance, 6 the performance into internal memory `number`, 7 the system block, 50..53
+    // the voice of part kind - 49 into internal voice memory `number` (0..127). Any other kind,
+    // or a memory number out of range, sends nothing.
+    void SendBulkDump(int kind, int number);
     // The first transfer of the start-up; the transfer code installs them.
     std::function<void()> DataRcvAllClick;
     std::function<void()> StartSendAll;

@@ -101,6 +101,11 @@ void TMainForm::StartSysExReceive()
     SysExInHeader = true;
 }
 
+void TMainForm::RequeueSysExReceive()
+{
+    if (SynthMidiIn) SynthMidiIn->addBuffer(kSysExReceiveSize);
+}
+
 void TMainForm::StopSysExReceive()
 {
     if (!SynthMidiIn) return;
