@@ -27,9 +27,9 @@ std::array<std::uint8_t, SimulatedRO1V::kSystemBytes> simulatorFactorySystem()
 {
     std::array<std::uint8_t, SimulatedRO1V::kSystemBytes> d{};
     d[0] = 64;                     // master tune +0
-    put(d, 6, {64, 2, 0, 0});      // master note shift +0, dump interval, program mode, channel 1
+    put(d, 6, {64, 1, 0, 0});      // master note shift +0, dump interval, program mode, channel 1
     d[11] = 0;                     // knob control mode
-    put(d, 13, {0, 0});            // breath curve, velocity curve
+    put(d, 13, {0, 1});            // breath curve, velocity curve
     put(d, 17, {0, 1, 1, 1, 1});   // note, bank select, program change, knob receive and transmit
     // Controller numbers of knobs 1-4, MIDI controllers 1-4, foot, breath, formant, FM.
     put(d, 22, {16, 17, 18, 19, 20, 21, 22, 13, 4, 2, 80, 81});
