@@ -1,0 +1,107 @@
+// Feeds arbitrary bytes to the bulk dump parser. The first byte picks the requested block and
+// whether the rest is a whole received message or only the data of a dump that is framed here
+// with a correct header and checksum, so that the branches that take a dump apart are reached
+// as well as the checks in front of them. A taken dump must leave every table index in range
+// and a store whose own dumps are taken again.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "core/bulk_dump.h"
+#include "core/store_init.h"
+#include "tables/display_tables.h"
+
+namespace {
+
+using namespace qp;
+
+const tables::DisplayTables& displayTables()
+{
+    static const tables::DisplayTables t = [] {
+        tables::DisplayTables d;
+        tables::InitDisplayTables(d);
+        return d;
+    }();
+    return t;
+}
+
+const core::EditorState& initialState()
+{
+    static const core::EditorState s = [] {
+        core::EditorState e;
+        core::InitAllData(e, displayTables());
+        return e;
+    }();
+    return s;
+}
+
+void require(bool ok)
+{
+    if (!ok) __builtin_trap();
+}
+
+std::vector<std::uint8_t> framed(int requested, const std::uint8_t* data, std::size_t size)
+{
+    core::Address block = core::kSystemBlock;
+    int count = core::kSystemDumpDataBytes;
+    if (requested >= 0 && requested < core::kVoiceCount) {
+        block = core::voiceEditBuffer(requested);
+        count = core::kVoiceDumpDataBytes;
+    } else if (requested == core::kRequestPerformance) {
+        block = core::kPerformanceEditBuffer;
+        count = core::kPerformanceDumpDataBytes;
+    }
+    std::vector<std::uint8_t> m(static_cast<std::size_t>(count) + core::kBulkDumpOverhead);
+    core::beginBulkDump(m, block);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count) && i < size; ++i) m[9 + i] = data[i] & 0x7F;
+    core::endBulkDump(m);
+    return m;
+}
+
+void checkTaken(const core::EditorState& state)
+{
+    const auto& t = displayTables();
+    const auto& s = state.Store;
+    for (const auto& part : s.PfmPart) require(part.BankNum >= 0 && part.BankNum <= 12 && part.PrgNum <= 127);
+    require(s.PfmFseq.FseqInt >= 0 && s.PfmFseq.FseqInt <= 5 && s.PfmFseq.FseqPre >= 0 && s.PfmFseq.FseqPre <= 89);
+    for (const auto& v : s.Voice) require(v.Common.Algorithm >= 1 && v.Common.Algorithm <= 88);
+    require(s.PfmEffect.EQ_LowShape >= 0 && s.PfmEffect.EQ_LowShape <= 1);
+    require(s.PfmEffect.EQ_HighShape >= 0 && s.PfmEffect.EQ_HighShape <= 1);
+    const int types[] = {s.PfmEffect.ReverbType, s.PfmEffect.VariationType, s.PfmEffect.InsertionType};
+    const std::int32_t* rows[] = {s.PfmEffect.ReverbPara, s.PfmEffect.VariationPara, s.PfmEffect.InsertionPara};
+    for (int b = 0; b < 3; ++b) {
+        require(types[b] >= 0 && types[b] < tables::effectTypeCountOf(b));
+        const auto& type = t.effectType(types[b], b);
+        for (int r = 0; r < type.RowCount; ++r) require(rows[b][r] >= 0 && rows[b][r] <= t.valueMax(type.ParamKind[r]));
+    }
+    for (int i = 0; i < core::kTailRowCount; ++i) require(state.EffectTailMirror[i] >= 0 && state.EffectTailMirror[i] <= 127);
+
+    // Whatever was taken, the store's own dumps are well formed.
+    core::EditorState again = state;
+    require(core::ParseBulkDump(again, t, core::kRequestPerformance, core::BuildPerformanceDump(s, t)) ==
+            core::DumpVerdict::Taken);
+    require(core::ParseBulkDump(again, t, core::kRequestSystem, core::BuildSystemDump(s)) == core::DumpVerdict::Taken);
+    for (int v = 0; v < core::kVoiceCount; ++v)
+        require(core::ParseBulkDump(again, t, v, core::BuildVoiceDump(s, v)) == core::DumpVerdict::Taken);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0) return 0;
+    const int requested = (data[0] & 0x0F) % 11;  // 0-3 voices, 4 performance, 9 system, others none
+    const bool whole = (data[0] & 0x80) != 0;
+    core::EditorState state = initialState();
+    const auto message = whole ? std::vector<std::uint8_t>(data + 1, data + size) : framed(requested, data + 1, size - 1);
+    const core::DumpVerdict verdict = core::ParseBulkDump(state, displayTables(), requested, message);
+    if (verdict == core::DumpVerdict::Taken) {
+        checkTaken(state);
+    } else {
+        require(std::equal(reinterpret_cast<const std::uint8_t*>(&state),
+                           reinterpret_cast<const std::uint8_t*>(&state) + sizeof state,
+                           reinterpret_cast<const std::uint8_t*>(&initialState())));
+    }
+    return 0;
+}
