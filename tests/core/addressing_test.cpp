@@ -16,6 +16,7 @@
 #include "core/store_init.h"
 #include "core/sysex.h"
 #include "platform/midi/simulator_synth.h"
+#include "field_units.h"
 #include "tables/built_tables.h"
 
 namespace qp::core {
@@ -369,20 +370,17 @@ TEST(Addressing, EveryParameterChangeMovesTheSimulatorExactlyWhereTheDumpsChange
   for (const auto& f : fieldTable()) {
     if (f.coding == Coding::EffectRow || (f.travel != Travel::Both && f.travel != Travel::MessageOnly)) continue;
     if (f.name.ends_with("Type") && f.record == Record::PfmEffect) continue;  // below
-    for (int index = 0; index < unitCount(f.record); ++index)
-      for (int op = 0; op < operatorCount(f.record); ++op)
-        for (int elem = 0; elem < f.count; ++elem) {
-          const Unit u{index, op, elem};
-          SCOPED_TRACE(describe(f, u));
-          ParameterStore s0 = state.Store;
-          putOnWire(s0, f, u);
-          ParameterStore s1 = s0;
-          writeField(s1, f, u, changedValue(f, readField(s1, f, u)));
-          // Both page handlers of the filter switch write both of its copies.
-          if (f.name == "TVcCommon.FilterPartSw") s1.PfmPart[index].FilterSw = s1.Voice[index].Common.FilterPartSw;
-          expectSimulatorFollows(s0, s1, f, u);
-          ++checked;
-        }
+    forEachUnit(f, [&](Unit u) {
+      SCOPED_TRACE(describe(f, u));
+      ParameterStore s0 = state.Store;
+      putOnWire(s0, f, u);
+      ParameterStore s1 = s0;
+      writeField(s1, f, u, changedValue(f, readField(s1, f, u)));
+      // Both page handlers of the filter switch write both of its copies.
+      if (f.name == "TVcCommon.FilterPartSw") s1.PfmPart[u.index].FilterSw = s1.Voice[u.index].Common.FilterPartSw;
+      expectSimulatorFollows(s0, s1, f, u);
+      ++checked;
+    });
   }
   EXPECT_GT(checked, 2000);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/store_init.h"
+#include "field_units.h"
 #include "tables/built_tables.h"
 
 namespace qp::core {
@@ -303,16 +304,10 @@ TEST(ParseDumps, RoundTripOverRandomStoresForEveryEffectType) {
   std::mt19937 rng(20240607);
   auto randomise = [&](EditorState& s, int reverb, int variation, int insertion) {
     for (const auto& f : fieldTable())
-      for (int index = 0; index < unitCount(f.record); ++index)
-        for (int op = 0; op < operatorCount(f.record); ++op)
-          for (int elem = 0; elem < f.count; ++elem) {
-            const Unit u{index, op, elem};
-            if (f.coding == Coding::Name) {
-              writeField(s.Store, f, u, std::uniform_int_distribution<int>(0, 127)(rng));
-            } else {
-              writeField(s.Store, f, u, std::uniform_int_distribution<int32_t>(f.min, f.max)(rng));
-            }
-          }
+      forEachUnit(f, [&](Unit u) {
+        const int32_t lo = f.coding == Coding::Name ? 0 : f.min, hi = f.coding == Coding::Name ? 127 : f.max;
+        writeField(s.Store, f, u, std::uniform_int_distribution<int32_t>(lo, hi)(rng));
+      });
     s.Store.PfmEffect.ReverbType = reverb;
     s.Store.PfmEffect.VariationType = variation;
     s.Store.PfmEffect.InsertionType = insertion;
@@ -336,22 +331,18 @@ TEST(ParseDumps, RoundTripOverRandomStoresForEveryEffectType) {
 
     int compared = 0;
     for (const auto& f : fieldTable())
-      for (int index = 0; index < unitCount(f.record); ++index)
-        for (int op = 0; op < operatorCount(f.record); ++op)
-          for (int elem = 0; elem < f.count; ++elem) {
-            const Unit u{index, op, elem};
-            if (f.travel == Travel::ReceiveOnly || !isOnWire(a.Store, f, u) || !dumpPlaceOf(a.Store, f, u, &T()))
-              continue;
-            SCOPED_TRACE(std::string(f.name) + " " + std::to_string(index) + "/" + std::to_string(op) + "/" +
-                         std::to_string(elem));
-            if (f.coding == Coding::Name) {
-              const uint8_t* na = f.record == Record::Voice ? a.Store.Voice[index].Name : a.Store.PfmCommon.Name;
-              EXPECT_EQ(readField(b.Store, f, u), nameCharacter({na, f.count}, elem));
-            } else {
-              EXPECT_EQ(readField(b.Store, f, u), readField(a.Store, f, u));
-            }
-            ++compared;
-          }
+      forEachUnit(f, [&](Unit u) {
+        if (f.travel == Travel::ReceiveOnly || !isOnWire(a.Store, f, u) || !dumpPlaceOf(a.Store, f, u, &T())) return;
+        SCOPED_TRACE(std::string(f.name) + " " + std::to_string(u.index) + "/" + std::to_string(u.op) + "/" +
+                     std::to_string(u.elem));
+        if (f.coding == Coding::Name) {
+          const uint8_t* na = f.record == Record::Voice ? a.Store.Voice[u.index].Name : a.Store.PfmCommon.Name;
+          EXPECT_EQ(readField(b.Store, f, u), nameCharacter({na, f.count}, u.elem));
+        } else {
+          EXPECT_EQ(readField(b.Store, f, u), readField(a.Store, f, u));
+        }
+        ++compared;
+      });
     EXPECT_GT(compared, 2000);
     EXPECT_EQ(b.Store.PfmFseq.SpeedSelect, a.Store.PfmFseq.SpeedSelect);
     for (int p = 0; p < kPartCount; ++p) EXPECT_EQ(b.Store.Voice[p].Common.FilterPartSw, a.Store.PfmPart[p].FilterSw);

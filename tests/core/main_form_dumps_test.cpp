@@ -8,6 +8,7 @@
 #include "core/bulk_dump.h"
 #include "core/main_form.h"
 #include "core/param_change_templates.h"
+#include "field_units.h"
 #include "platform/midi/recording_backend.h"
 #include "platform/midi/simulator_backend.h"
 #include "platform/os/settings_folder.h"
@@ -175,20 +176,17 @@ TEST_F(SimulatedSynthTest, EveryBlockArrivesAsTheSynthesizerHoldsItAndInRange) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.PfmCommon.Name)), "Sim Ensemble");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.Voice[3].Name)), "Sim Voice4");
   for (const auto& f : fieldTable())
-    for (int index = 0; index < unitCount(f.record); ++index)
-      for (int op = 0; op < operatorCount(f.record); ++op)
-        for (int elem = 0; elem < f.count; ++elem) {
-          const Unit u{index, op, elem};
-          if (f.coding == Coding::Name || !isOnWire(s, f, u) || !dumpPlaceOf(s, f, u, &form->Tables)) continue;
-          const int32_t v = readField(s, f, u);
-          int32_t max = f.max;
-          if (f.coding == Coding::EffectRow) {
-            const auto& type = form->Tables.effectType(effectTypeOf(s.PfmEffect, f.codingParam), f.codingParam);
-            max = form->Tables.valueMax(type.ParamKind[elem]);
-          }
-          EXPECT_GE(v, f.min) << f.name << " " << index << "/" << op << "/" << elem;
-          EXPECT_LE(v, max) << f.name << " " << index << "/" << op << "/" << elem;
-        }
+    forEachUnit(f, [&](Unit u) {
+      if (f.coding == Coding::Name || !isOnWire(s, f, u) || !dumpPlaceOf(s, f, u, &form->Tables)) return;
+      const int32_t v = readField(s, f, u);
+      int32_t max = f.max;
+      if (f.coding == Coding::EffectRow) {
+        const auto& type = form->Tables.effectType(effectTypeOf(s.PfmEffect, f.codingParam), f.codingParam);
+        max = form->Tables.valueMax(type.ParamKind[u.elem]);
+      }
+      EXPECT_GE(v, f.min) << f.name << " " << u.index << "/" << u.op << "/" << u.elem;
+      EXPECT_LE(v, max) << f.name << " " << u.index << "/" << u.op << "/" << u.elem;
+    });
 }
 
 TEST_F(SimulatedSynthTest, ASilentBrokenOrWrongAnswerIsNotTaken) {
