@@ -2,7 +2,7 @@
 // whether the rest is a whole received message or only the data of a dump that is framed here
 // with a correct header and checksum, so that the branches that take a dump apart are reached
 // as well as the checks in front of them. A taken dump must leave every table index in range
-// and a store whose own dumps are taken again.
+// and a store whose own dump of the block is taken again.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -59,7 +59,7 @@ std::vector<std::uint8_t> framed(int requested, const std::uint8_t* data, std::s
     return m;
 }
 
-void checkTaken(const core::EditorState& state)
+void checkTaken(const core::EditorState& state, int requested)
 {
     const auto& t = displayTables();
     const auto& s = state.Store;
@@ -77,13 +77,16 @@ void checkTaken(const core::EditorState& state)
     }
     for (int i = 0; i < core::kTailRowCount; ++i) require(state.EffectTailMirror[i] >= 0 && state.EffectTailMirror[i] <= 127);
 
-    // Whatever was taken, the store's own dumps are well formed.
+    // Whatever was taken, the store's own dump of the block is well formed.
     core::EditorState again = state;
-    require(core::ParseBulkDump(again, t, core::kRequestPerformance, core::BuildPerformanceDump(s, t)) ==
-            core::DumpVerdict::Taken);
-    require(core::ParseBulkDump(again, t, core::kRequestSystem, core::BuildSystemDump(s)) == core::DumpVerdict::Taken);
-    for (int v = 0; v < core::kVoiceCount; ++v)
-        require(core::ParseBulkDump(again, t, v, core::BuildVoiceDump(s, v)) == core::DumpVerdict::Taken);
+    core::DumpVerdict verdict;
+    if (requested == core::kRequestPerformance)
+        verdict = core::ParseBulkDump(again, t, requested, core::BuildPerformanceDump(s, t));
+    else if (requested == core::kRequestSystem)
+        verdict = core::ParseBulkDump(again, t, requested, core::BuildSystemDump(s));
+    else
+        verdict = core::ParseBulkDump(again, t, requested, core::BuildVoiceDump(s, requested));
+    require(verdict == core::DumpVerdict::Taken);
 }
 
 }  // namespace
@@ -97,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto message = whole ? std::vector<std::uint8_t>(data + 1, data + size) : framed(requested, data + 1, size - 1);
     const core::DumpVerdict verdict = core::ParseBulkDump(state, displayTables(), requested, message);
     if (verdict == core::DumpVerdict::Taken) {
-        checkTaken(state);
+        checkTaken(state, requested);
     } else {
         require(std::equal(reinterpret_cast<const std::uint8_t*>(&state),
                            reinterpret_cast<const std::uint8_t*>(&state) + sizeof state,

@@ -36,6 +36,7 @@ inline constexpr int kMemoryPlaces = 128;
 // rows of the current types.
 PerformanceDumpBuffer BuildPerformanceDump(const ParameterStore& store, const tables::DisplayTables& tables,
                                            Address block = kPerformanceEditBuffer);
+// The voice of part voice + 1 (0..3).
 VoiceDumpBuffer BuildVoiceDump(const ParameterStore& store, int voice, Address block);
 inline VoiceDumpBuffer BuildVoiceDump(const ParameterStore& store, int voice) {
   return BuildVoiceDump(store, voice, voiceEditBuffer(voice));
@@ -59,7 +60,8 @@ enum class DumpVerdict {
 
 // Takes one received message into the state when it is exactly the dump of the requested block
 // (0..3 voice, 4 performance, 9 system); anything else leaves the state untouched. Values that
-// later serve as table indexes are kept within their tables.
+// later serve as table indexes are kept within their tables. Refreshes nothing and marks
+// nothing modified: the transfer that asked for the block does that.
 DumpVerdict ParseBulkDump(EditorState& state, const tables::DisplayTables& tables, int requestedBlock,
                           std::span<const uint8_t> message);
 

@@ -3,6 +3,7 @@
 // anything damaged on the way leave the store as it was.
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 #include "core/bulk_dump.h"
@@ -120,7 +121,7 @@ void parseBlock(EditorState& state, const tables::DisplayTables& tables, DumpBlo
     }
     if (raw > largestTaken(f)) continue;
     int32_t value;
-    if (f.mode == AddressMode::SwitchMask && shiftOf(f, u) == 0 && u.op == kOperatorCount - 1) {
+    if (f.mode == AddressMode::SwitchMask && u.op == kOperatorCount - 1) {
       value = raw;  // operator 8 has its byte to itself
     } else {
       value = decodeValue(f, (raw >> shiftOf(f, u)) & ((1 << f.bits) - 1));
