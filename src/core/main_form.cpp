@@ -54,6 +54,7 @@ void TMainForm::buildWindow()
     window_ = std::make_unique<ui::Window>("MainForm", ui::WindowKind::Main);
     auto& w = *window_;
     ui::buildMenu(w, forms::mainMenuLayout());
+    buildTransferTimers();
     ui::buildControls(w, forms::mainFormLayout());
     w.get<ui::PageControl>("RO1V_PageControl").setTabWidth(180);
     w.setClientSize(forms::kMainClientWidth, forms::kMainClientHeight);
@@ -105,9 +106,7 @@ void TMainForm::FormShow()
 {
     // 1. The pages show the store's values.
     PerformancePage().RefreshPerformancePages();
-    int shownVoice = 0;
-    if (auto* tab = dynamic_cast<ui::TabControl*>(window_->find("Vc_VoiceTab"))) shownVoice = tab->tabIndex();
-    VoicePage().RefreshVoicePage(shownVoice);
+    VoicePage().RefreshVoicePage(shownVoiceTab());
     RememberedOperatorTab.fill(0);
 
     // 2. Without MIDI devices there is nothing to edit.
@@ -148,9 +147,9 @@ void TMainForm::FormShow()
 
     // 8. The first transfer.
     if (!documentArg_) {
-        if (DataRcvAllClick) DataRcvAllClick();
+        DataRcvAllClick();
     } else {
-        if (StartSendAll) StartSendAll();
+        StartAllSendTimer();
         MarkSaved();
     }
 }

@@ -8,10 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "core/bulk_dump_window.h"
 #include "core/midi_keyboard.h"
 #include "core/midi_settings.h"
 #include "core/page_services.h"
 #include "core/parameter_store.h"
+#include "core/sysex.h"
 #include "core/protocol.h"
 #include "platform/midi/midi.h"
 #include "platform/ui/picture.h"
@@ -128,9 +130,41 @@ public:
     // the voice of part kind - 49 into internal voice memory `number` (0..127). Any other kind,
     // or a memory number out of range, sends nothing.
     void SendBulkDump(int kind, int number);
-    // The first transfer of the start-up; the transfer code installs them.
-    std::function<void()> DataRcvAllClick;
-    std::function<void()> StartSendAll;
+
+    // ---- transfers ----------------------------------------------------------------------------
+    // Requests: each answer is collected a few ticks later. One transfer runs at a time: while
+    // one runs, every transfer command does nothing.
+    void Pfm_Data_Request_BtnClick();
+    void Vc_GetDataBtnClick();  // the voice of the shown voice tab
+    void DataRcvVcClick(int voice);
+    void DataRcvSysClick();
+    void DataRcvAllClick();
+    void DataSendAllClick();
+    // Send-all started by the program itself (start-up with a document, File > Open, Initialize All).
+    void StartAllSendTimer();
+    // Single sends: at once, without the progress window.
+    void Pfm_Data_Send_BtnClick();
+    void Vc_SendDataBtnClick();
+    void DataSendVcClick(int voice);
+    void DataSendSysClick();
+    bool TransferRunning() const { return transferRunning_; }
+    // For every timed transfer: starts the named timer at step 0 unless another transfer runs
+    // (then false); ends it, enabling the windows again.
+    bool beginTransfer(const char* timer);
+    void endTransfer();
+    // The main and keyboard windows off and on around a timed transfer.
+    void windowsOff();
+    void windowsOn();
+    // The failure box of a request that got no answer.
+    void failureBox();
+    std::unique_ptr<TDataBulkDump> DataBulkDump;  // while receive-all or send-all runs
+    // The formant-sequence memory check at the end of a system receive (the memory's own code
+    // installs it).
+    std::function<void()> Pfm_Fseq_FseqIntClearClick;
+
+    // ---- mutes --------------------------------------------------------------------------------
+    void SendPartMutes();
+    void SendOperatorMutes(int voice);
 
     // The text shown behind the caption for a received short message; nothing for clock and
     // active sensing.
@@ -144,7 +178,17 @@ private:
     void setOutput(std::unique_ptr<midi::MidiOutput> out);
     midi::InputHandlers inputHandlers();
     bool loadCommandLineDocument();
-    void openConfiguredDevices(const MidiSettings& settings);
+    void buildTransferTimers();
+    int shownVoiceTab() const;
+    // Transfer steps.
+    void Pfm_TimerTimer();
+    void Vc_TimerTimer();
+    void Sys_TimerTimer();
+    void AllRcvTimerTimer();
+    void AllSendTimerTimer();
+    void request(const BulkDumpRequest& message);
+    bool collect(ui::Timer& timer);
+    bool transferRunning_ = false;
 
     midi::Backend& midi_;
     std::optional<std::string> documentArg_;

@@ -37,6 +37,8 @@ void PerformancePage::addCommonStrip()
         window().get<ui::ToggleButton>("Pfm_PartMuteBtn" + std::to_string(p + 1)).onClick = [this, p] {
             PartMuteClick(p);
         };
+    window().get<ui::Button>("Pfm_Data_Request_Btn").onClick = [this] { form_.Pfm_Data_Request_BtnClick(); };
+    window().get<ui::Button>("Pfm_Data_Send_Btn").onClick = [this] { form_.Pfm_Data_Send_BtnClick(); };
 }
 
 void PerformancePage::RefreshPerformanceCommon()

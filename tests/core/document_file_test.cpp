@@ -64,8 +64,8 @@ TEST(DocumentFile, RefusalsLeaveTheStoreAsItWas)
         const char* name;
         std::vector<std::uint8_t> bytes;
     };
-    auto shorter = valid;
-    shorter.pop_back();
+    ASSERT_EQ(valid.size(), 12996u);
+    const std::vector<std::uint8_t> shorter(valid.begin(), valid.end() - 1);
     auto longer = valid;
     longer.push_back(0);
     auto magic = valid;

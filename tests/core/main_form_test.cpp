@@ -30,8 +30,6 @@ struct MainFormTest : ::testing::Test {
                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     RecordingBackend midi;
     test::ScriptedDialogs dialogs;
-    int receiveAllStarts = 0;
-    int sendAllStarts = 0;
 
     MainFormTest()
     {
@@ -50,10 +48,7 @@ struct MainFormTest : ::testing::Test {
 
     std::unique_ptr<TMainForm> makeForm(std::optional<std::string> doc = std::nullopt)
     {
-        auto f = std::make_unique<TMainForm>(midi, os::programFolder(), std::move(doc));
-        f->DataRcvAllClick = [this] { ++receiveAllStarts; };
-        f->StartSendAll = [this] { ++sendAllStarts; };
-        return f;
+        return std::make_unique<TMainForm>(midi, os::programFolder(), std::move(doc));
     }
 
     fs::path writeDocument(const std::string& name, std::vector<std::uint8_t> bytes)
@@ -134,8 +129,8 @@ TEST_F(MainFormTest, StartUpCases)
     const core::MidiSettings all{"RO1V In", "RO1V Out", "Keys", 5};
     const core::MidiSettings noKeys{"RO1V In", "RO1V Out", "", 7};
     auto valid = validDocument();
-    auto shortDoc = valid;
-    shortDoc.pop_back();
+    ASSERT_EQ(valid.size(), 12996u);
+    const std::vector<std::uint8_t> shortDoc(valid.begin(), valid.end() - 1);
     auto badMagic = valid;
     badMagic[0] = 'q';
     auto badVersion = valid;
@@ -169,11 +164,8 @@ TEST_F(MainFormTest, StartUpCases)
         if (c.doc) docPath = writeDocument("arg.qpd", *c.doc).string();
         dialogs.boxes.clear();
         dialogs.modalWindows.clear();
-        receiveAllStarts = sendAllStarts = 0;
 
         TMainForm f(backend, os::programFolder(), docPath);
-        f.DataRcvAllClick = [this] { ++receiveAllStarts; };
-        f.StartSendAll = [this] { ++sendAllStarts; };
         const auto before = f.Store();
         f.Form().show();
 
@@ -187,8 +179,8 @@ TEST_F(MainFormTest, StartUpCases)
         EXPECT_EQ(f.ThruConnected == 1, c.thru);
         EXPECT_EQ(backend.isThruConnected("Keys", "RO1V Out"), c.thru);
         EXPECT_EQ(f.Proto.DeviceNumber, c.deviceNumber);
-        EXPECT_EQ(receiveAllStarts, c.receiveAll);
-        EXPECT_EQ(sendAllStarts, c.sendAll);
+        EXPECT_EQ(f.Form().timer("AllRcvTimer").enabled(), c.receiveAll == 1);
+        EXPECT_EQ(f.Form().timer("AllSendTimer").enabled(), c.sendAll == 1);
         if (c.doc && c.boxes.empty()) {
             EXPECT_EQ(f.CurrentFileName, *docPath);
             EXPECT_STREQ(reinterpret_cast<const char*>(f.Store().PfmCommon.Name), "DocName");
@@ -231,7 +223,7 @@ TEST_F(MainFormTest, AnOpenFailureShowsTheDriversTextAndClosesWhatItOpened)
     EXPECT_EQ(f->MidiOpen, 0);
     EXPECT_FALSE(midi.isOpen("RO1V In"));
     EXPECT_FALSE(midi.isOpen("RO1V Out"));
-    EXPECT_EQ(receiveAllStarts, 0);
+    EXPECT_FALSE(f->Form().timer("AllRcvTimer").enabled());
     EXPECT_EQ(f->Proto.DeviceNumber, 0);
 }
 

@@ -222,6 +222,12 @@ Label::Label(std::string name, QWidget* parent) : Control(std::move(name), new Q
 }
 void Label::setCaption(const std::string& text) { label_->setText(plainCaption(text)); }
 std::string Label::caption() const { return fromQt(label_->text()); }
+void Label::setBold(bool on)
+{
+    QFont f = label_->font();
+    f.setBold(on);
+    label_->setFont(f);
+}
 void Label::setCentred(bool on) { label_->setAlignment(on ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter); }
 
 GroupBox::GroupBox(std::string name, QWidget* parent) : Control(std::move(name), new QGroupBox(parent))

@@ -91,6 +91,7 @@ public:
     void setCaption(const std::string& text);
     std::string caption() const;
     void setCentred(bool on);
+    void setBold(bool on);
 
 private:
     QLabel* label_;

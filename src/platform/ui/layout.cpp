@@ -15,6 +15,7 @@ void build(Window& w, const ControlSpec& s)
         auto& l = w.add<Label>(s.name, s.parent);
         l.setCaption(s.caption);
         l.setCentred(s.centred);
+        if (s.bold) l.setBold(true);
         c = &l;
         break;
     }

@@ -46,6 +46,7 @@ struct ControlSpec {
     bool visible = true;
     bool tabStop = false;
     bool centred = false;      // labels
+    bool bold = false;         // labels
     bool isDefault = false;    // buttons: clicked by Return
     bool isCancel = false;     // buttons: clicked by Escape
     std::string text;  // initial text of an edit box

@@ -1,0 +1,23 @@
+#pragma once
+// The progress window of receive-all, send-all and the formant-sequence write.
+#include <memory>
+#include <string>
+
+#include "platform/ui/window.h"
+
+namespace qp::core {
+
+class TDataBulkDump {
+public:
+    TDataBulkDump();
+    ui::Window& Form() { return *window_; }
+    void setText(const std::string& text);
+    std::string text() const;
+    void advance(int by);  // moves the bar
+    int position() const;
+
+private:
+    std::unique_ptr<ui::Window> window_;
+};
+
+}  // namespace qp::core

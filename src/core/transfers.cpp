@@ -1,0 +1,420 @@
+// Moving whole blocks between the store and the synthesizer: the timed requests, receive-all
+// and send-all with their progress window, and the single sends.
+#include "core/main_form.h"
+#include "core/param_change_templates.h"
+#include "platform/os/sleep.h"
+#include "platform/ui/dialogs.h"
+
+namespace qp::core {
+
+namespace {
+constexpr int kPerformanceBlock = 4;
+constexpr int kSystemBlock = 9;
+constexpr int kSendPerformance = 4;
+constexpr int kSendSystem = 7;
+
+BulkDumpRequest voiceRequest(int part)
+{
+    auto r = ParamChangeTemplates::VoiceRequest;
+    r[4] = static_cast<std::uint8_t>(r[4] + part);
+    return r;
+}
+}  // namespace
+
+void TMainForm::buildTransferTimers()
+{
+    struct Spec {
+        const char* name;
+        int interval;
+        void (TMainForm::*step)();
+    };
+    for (const Spec s : {Spec{"Pfm_Timer", 1000, &TMainForm::Pfm_TimerTimer},
+                         Spec{"Vc_Timer", 1000, &TMainForm::Vc_TimerTimer},
+                         Spec{"Sys_Timer", 800, &TMainForm::Sys_TimerTimer},
+                         Spec{"AllRcvTimer", 1200, &TMainForm::AllRcvTimerTimer},
+                         Spec{"AllSendTimer", 500, &TMainForm::AllSendTimerTimer}}) {
+        auto& t = window_->addTimer(s.name);
+        t.setInterval(s.interval);
+        t.onTimer = [this, step = s.step] { (this->*step)(); };
+    }
+    auto& menu = window_->mainMenu();
+    menu.find("DataRcvPfm")->onClick = [this] { Pfm_Data_Request_BtnClick(); };
+    menu.find("DataRcvSys")->onClick = [this] { DataRcvSysClick(); };
+    menu.find("DataRcvAll")->onClick = [this] { DataRcvAllClick(); };
+    menu.find("DataSendPfm")->onClick = [this] { Pfm_Data_Send_BtnClick(); };
+    menu.find("DataSendSys")->onClick = [this] { DataSendSysClick(); };
+    menu.find("DataSendAll")->onClick = [this] { DataSendAllClick(); };
+    for (int v = 0; v < kVoiceCount; ++v) {
+        menu.find("DataRcvVc" + std::to_string(v + 1))->onClick = [this, v] { DataRcvVcClick(v); };
+        menu.find("DataSendVc" + std::to_string(v + 1))->onClick = [this, v] { DataSendVcClick(v); };
+    }
+}
+
+int TMainForm::shownVoiceTab() const
+{
+    auto* tab = dynamic_cast<ui::TabControl*>(window_->find("Vc_VoiceTab"));
+    return tab ? tab->tabIndex() : 0;
+}
+
+// ---- commands -------------------------------------------------------------------------------
+
+bool TMainForm::beginTransfer(const char* timer)
+{
+    // Two transfers at once would parse one's answer as the other's block.
+    if (transferRunning_) return false;
+    transferRunning_ = true;
+    auto& t = window_->timer(timer);
+    t.setTag(0);
+    t.setEnabled(true);
+    return true;
+}
+
+void TMainForm::Pfm_Data_Request_BtnClick()
+{
+    if (transferRunning_) return;
+    BulkReceived = 0;
+    beginTransfer("Pfm_Timer");
+    MarkModified();
+}
+
+void TMainForm::Vc_GetDataBtnClick() { DataRcvVcClick(shownVoiceTab()); }
+
+void TMainForm::DataRcvVcClick(int voice)
+{
+    if (transferRunning_ || voice < 0 || voice >= kVoiceCount) return;
+    BulkReceived = 0;
+    RequestedBlock = voice;
+    beginTransfer("Vc_Timer");
+    MarkModified();
+}
+
+void TMainForm::DataRcvSysClick()
+{
+    if (transferRunning_) return;
+    BulkReceived = 0;
+    RequestedBlock = kSystemBlock;
+    beginTransfer("Sys_Timer");
+    MarkModified();
+}
+
+void TMainForm::DataRcvAllClick()
+{
+    if (transferRunning_) return;
+    BulkReceived = 0;
+    beginTransfer("AllRcvTimer");
+}
+
+void TMainForm::DataSendAllClick() { StartAllSendTimer(); }
+void TMainForm::StartAllSendTimer() { beginTransfer("AllSendTimer"); }
+
+void TMainForm::Pfm_Data_Send_BtnClick()
+{
+    if (transferRunning_) return;
+    SendBulkDump(kSendPerformance, 0);
+    os::sleepMs(1000);
+    SendPartMutes();
+}
+
+void TMainForm::Vc_SendDataBtnClick() { DataSendVcClick(shownVoiceTab()); }
+
+void TMainForm::DataSendVcClick(int voice)
+{
+    if (transferRunning_ || voice < 0 || voice >= kVoiceCount) return;
+    SendBulkDump(voice, 0);
+    os::sleepMs(1000);
+    SendOperatorMutes(voice);
+}
+
+void TMainForm::DataSendSysClick()
+{
+    if (transferRunning_) return;
+    SendBulkDump(kSendSystem, 0);
+}
+
+// ---- shared steps -------------------------------------------------------------------------
+
+void TMainForm::windowsOff()
+{
+    window_->setEnabled(false);
+    V_MIDIKeyboard().setEnabled(false);
+}
+
+void TMainForm::windowsOn()
+{
+    window_->setEnabled(true);
+    V_MIDIKeyboard().setEnabled(true);
+}
+
+void TMainForm::request(const BulkDumpRequest& message)
+{
+    StartSysExReceive();
+    SendSysEx(message);
+}
+
+void TMainForm::failureBox()
+{
+    ui::messageBox("Quillon Pad : MIDI setting error", "Please connect MIDI cable!", ui::MessageIcon::Warning);
+}
+
+void TMainForm::endTransfer()
+{
+    transferRunning_ = false;
+    windowsOn();
+}
+
+// Takes the answer back; without one the sequence ends here with the failure box.
+bool TMainForm::collect(ui::Timer& timer)
+{
+    StopSysExReceive();
+    if (BulkReceived == 1) return true;
+    timer.setEnabled(false);
+    failureBox();
+    DataBulkDump.reset();
+    ReconnectThru();
+    endTransfer();
+    return false;
+}
+
+// ---- single requests ----------------------------------------------------------------------
+
+void TMainForm::Pfm_TimerTimer()
+{
+    auto& t = window_->timer("Pfm_Timer");
+    switch (t.tag()) {
+    case 0:
+        windowsOff();
+        DisconnectThru();
+        RequestedBlock = kPerformanceBlock;
+        request(ParamChangeTemplates::PerformanceRequest);
+        t.setTag(1);
+        break;
+    case 1:
+        StopSysExReceive();
+        t.setEnabled(false);
+        ReconnectThru();
+        if (BulkReceived == 1)
+            PerformancePage().RefreshPerformancePages();
+        else
+            failureBox();
+        endTransfer();
+        break;
+    default: break;
+    }
+}
+
+void TMainForm::Vc_TimerTimer()
+{
+    auto& t = window_->timer("Vc_Timer");
+    switch (t.tag()) {
+    case 0:
+        windowsOff();
+        DisconnectThru();
+        request(voiceRequest(RequestedBlock));
+        t.setTag(1);
+        break;
+    case 1:
+    case 2: t.setTag(t.tag() + 1); break;
+    case 3:
+        StopSysExReceive();
+        t.setEnabled(false);
+        ReconnectThru();
+        if (BulkReceived == 1)
+            VoicePage().RefreshVoicePage(shownVoiceTab());
+        else
+            failureBox();
+        endTransfer();
+        break;
+    default: break;
+    }
+}
+
+void TMainForm::Sys_TimerTimer()
+{
+    auto& t = window_->timer("Sys_Timer");
+    switch (t.tag()) {
+    case 0:
+        windowsOff();
+        DisconnectThru();
+        request(ParamChangeTemplates::SystemRequest);
+        t.setTag(1);
+        break;
+    case 1:
+        StopSysExReceive();
+        t.setEnabled(false);
+        ReconnectThru();
+        if (BulkReceived == 1) {
+            UpdatingControls = 1;
+            PerformancePage().RefreshFseqControllersSystem();
+            UpdatingControls = 0;
+            if (Store().SysParam.FseqMemory == 1 && Pfm_Fseq_FseqIntClearClick) Pfm_Fseq_FseqIntClearClick();
+        } else {
+            failureBox();
+        }
+        endTransfer();
+        break;
+    default: break;
+    }
+}
+
+// ---- receive-all --------------------------------------------------------------------------
+
+void TMainForm::AllRcvTimerTimer()
+{
+    auto& t = window_->timer("AllRcvTimer");
+    const int step = t.tag();
+    auto bar = [this] {
+        if (DataBulkDump) DataBulkDump->advance(10);
+    };
+    switch (step) {
+    case 0:
+        windowsOff();
+        DataBulkDump = std::make_unique<TDataBulkDump>();
+        DataBulkDump->setText("Now Receiving Performance Data!");
+        DataBulkDump->Form().show();
+        RequestedBlock = kPerformanceBlock;
+        DisconnectThru();
+        request(ParamChangeTemplates::PerformanceRequest);
+        t.setTag(1);
+        return;
+    case 5:
+        if (!collect(t)) return;
+        BulkReceived = 0;
+        PerformancePage().RefreshPerformancePages();
+        RequestedBlock = 0;
+        request(voiceRequest(0));
+        DataBulkDump->setText("Now Receiving Voice1 Data!");
+        bar();
+        t.setTag(6);
+        return;
+    case 10:
+    case 15:
+    case 20: {
+        if (!collect(t)) return;
+        BulkReceived = 0;
+        const int part = step / 5 - 1;  // 1, 2, 3
+        RequestedBlock = part;
+        request(voiceRequest(part));
+        DataBulkDump->setText("Now Receiving Voice" + std::to_string(part + 1) + " Data!");
+        bar();
+        t.setTag(step + 1);
+        return;
+    }
+    case 25:
+        if (!collect(t)) return;
+        BulkReceived = 0;
+        VoicePage().RefreshVoicePage(shownVoiceTab());
+        RequestedBlock = kSystemBlock;
+        request(ParamChangeTemplates::SystemRequest);
+        DataBulkDump->setText("Now Receiving System Data!");
+        t.setTag(26);
+        return;
+    case 28:
+        if (!collect(t)) return;
+        BulkReceived = 0;
+        UpdatingControls = 1;
+        PerformancePage().RefreshFseqControllersSystem();
+        UpdatingControls = 0;
+        t.setEnabled(false);
+        ReconnectThru();
+        DataBulkDump.reset();
+        if (StartingUp == 1) {
+            if (Store().SysParam.FseqMemory == 1 && Pfm_Fseq_FseqIntClearClick) Pfm_Fseq_FseqIntClearClick();
+        } else {
+            MarkModified();
+        }
+        StartingUp = 0;
+        endTransfer();
+        return;
+    default:
+        if (step > 0 && step < 28) {
+            bar();
+            t.setTag(step + 1);
+        }
+        return;
+    }
+}
+
+// ---- send-all -----------------------------------------------------------------------------
+
+void TMainForm::AllSendTimerTimer()
+{
+    auto& t = window_->timer("AllSendTimer");
+    const int step = t.tag();
+    if (step == 0) {
+        windowsOff();
+        DisconnectThru();
+        DataBulkDump = std::make_unique<TDataBulkDump>();
+        DataBulkDump->setText("Now Sending Performance Data!");
+        DataBulkDump->Form().show();
+        SendBulkDump(kSendPerformance, 0);
+        t.setTag(1);
+        return;
+    }
+    if (step == 28) {
+        t.setEnabled(false);
+        ReconnectThru();
+        SendPartMutes();
+        for (int v = 0; v < kVoiceCount; ++v) SendOperatorMutes(v);
+        DataBulkDump.reset();
+        endTransfer();
+        return;
+    }
+    if (step < 0 || step > 28) return;
+    if (step % 5 == 0 && step <= 20) {
+        const int voice = step / 5 - 1;
+        DataBulkDump->setText("Now Sending Voice" + std::to_string(voice + 1) + " Data!");
+        SendBulkDump(voice, 0);
+    } else if (step == 25) {
+        DataBulkDump->setText("Now Sending System Data!");
+        SendBulkDump(kSendSystem, 0);
+    }
+    if (DataBulkDump) DataBulkDump->advance(10);
+    t.setTag(step + 1);
+}
+
+// ---- mutes --------------------------------------------------------------------------------
+
+void TMainForm::SendPartMutes()
+{
+    for (int p = 0; p < kPartCount; ++p)
+        if (State.PartMute[p] == 1) SendSysEx(ParamChangeTemplates::PartVolumeMute[p]);
+}
+
+void TMainForm::SendOperatorMutes(int voice)
+{
+    if (voice < 0 || voice >= kVoiceCount) return;
+    const auto v = static_cast<std::uint8_t>(voice);
+    const TVoice& stored = Store().Voice[voice];
+    // One operator kind: the muted operators' levels, the switch mask of operators 1 to 7 with
+    // the muted ones cleared, and operator 8's switch when it is muted.
+    auto sendKind = [&](const std::uint8_t* muted, auto fseqSwOf, const ParamChangeTemplate& level,
+                        const ParamChangeTemplate& mask, const ParamChangeTemplate& switch8) {
+        for (int k = 0; k < kOperatorCount; ++k) {
+            if (muted[k] != 1) continue;
+            auto m = level;
+            m[4] = static_cast<std::uint8_t>(m[4] + v);
+            m[5] = static_cast<std::uint8_t>(k);
+            SendSysEx(m);
+        }
+        auto m = mask;
+        m[4] = static_cast<std::uint8_t>(m[4] + v);
+        std::uint8_t bits = 0;
+        for (int k = 0; k < kOperatorCount - 1; ++k)
+            if (fseqSwOf(k) == 1 && muted[k] != 1) bits = static_cast<std::uint8_t>(bits | (1u << k));
+        m[8] = bits;
+        SendSysEx(m);
+        if (muted[kOperatorCount - 1] == 1) {
+            auto s = switch8;
+            s[4] = static_cast<std::uint8_t>(s[4] + v);
+            SendSysEx(s);
+        }
+    };
+    sendKind(State.VoicedOpMute[voice], [&](int k) { return stored.VoicedOp[k].FseqSw; },
+             ParamChangeTemplates::VoicedOutputLevelMute, ParamChangeTemplates::VoicedFseqSwitchMask,
+             ParamChangeTemplates::VoicedFseqSwitch8);
+    sendKind(State.UnvoicedOpMute[voice], [&](int k) { return stored.UnvoicedOp[k].FseqSw; },
+             ParamChangeTemplates::UnvoicedOutputLevelMute, ParamChangeTemplates::UnvoicedFseqSwitchMask,
+             ParamChangeTemplates::UnvoicedFseqSwitch8);
+}
+
+}  // namespace qp::core
