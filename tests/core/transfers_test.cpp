@@ -82,6 +82,16 @@ struct TransfersTest : ::testing::Test {
 
 Bytes request(std::uint8_t ah) { return {0xF0, 0x43, 0x20, 0x5E, ah, 0x00, 0x00, 0xF7}; }
 
+// The SendBulkDump kind of a dump message (4 performance, 0..3 voice, 7 system), or -1.
+int dumpKind(const Bytes& m)
+{
+    if (m.size() < 11 || (m[2] & 0xF0) != 0x00) return -1;
+    const std::uint8_t ah = m[6];
+    if (ah == 0x10) return 4;
+    if (ah >= 0x40 && ah <= 0x43) return ah - 0x40;
+    return ah == 0x00 ? 7 : -1;
+}
+
 }  // namespace
 
 TEST_F(TransfersTest, ReceiveAllAsksForEveryBlockRefreshesThreeTimesAndFillsTheBar)
@@ -264,10 +274,9 @@ TEST_F(TransfersTest, SendAllSendsSixBlocksThenTheMutes)
     }
     EXPECT_EQ(bar.back(), 270);
     const auto sent = sysex();
-    // The stand-in dumps name their kind in byte 5.
     std::vector<int> kinds;
     for (const auto& m : sent)
-        if (m[4] == 0x7E) kinds.push_back(m[5]);
+        if (dumpKind(m) >= 0) kinds.push_back(dumpKind(m));
     EXPECT_EQ(kinds, (std::vector<int>{4, 0, 1, 2, 3, 7}));
     const std::vector<Bytes> mutes(sent.begin() + 6, sent.end());
     EXPECT_EQ(mutes, (std::vector<Bytes>{
@@ -300,7 +309,7 @@ TEST_F(TransfersTest, SingleSendsPauseOneSecondThenSendTheMutesAgain)
         std::vector<std::string> out;
         for (const auto& e : midi.log()) {
             if (e.kind == Kind::Pause) out.push_back("pause " + std::to_string(e.ms));
-            else if (e.kind == Kind::SysEx && e.bytes[4] == 0x7E) out.push_back("dump " + std::to_string(e.bytes[5]));
+            else if (e.kind == Kind::SysEx && dumpKind(e.bytes) >= 0) out.push_back("dump " + std::to_string(dumpKind(e.bytes)));
             else if (e.kind == Kind::SysEx) out.push_back("mute " + std::to_string(e.bytes[4]) + " " + std::to_string(e.bytes[6]));
         }
         midi.clearLog();
