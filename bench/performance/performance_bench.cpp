@@ -66,14 +66,3 @@ void BM_RefreshPerformancePages(benchmark::State& state)
 BENCHMARK(BM_RefreshPerformancePages);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    qp::ui::Timer::setManualMode(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -187,6 +187,8 @@ private:
     void AllRcvTimerTimer();
     void AllSendTimerTimer();
     void request(const BulkDumpRequest& message);
+    void singleRequestStep(ui::Timer& t, int lastStep, const BulkDumpRequest& message,
+                           const std::function<void()>& show);
     bool collect(ui::Timer& timer);
     bool transferRunning_ = false;
 

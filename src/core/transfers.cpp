@@ -177,83 +177,53 @@ bool TMainForm::collect(ui::Timer& timer)
 
 // ---- single requests ----------------------------------------------------------------------
 
-void TMainForm::Pfm_TimerTimer()
+// One request: step 0 asks, the last step collects and shows the block or the failure box;
+// the steps between give the answer time to arrive.
+void TMainForm::singleRequestStep(ui::Timer& t, int lastStep, const BulkDumpRequest& message,
+                                  const std::function<void()>& show)
 {
-    auto& t = window_->timer("Pfm_Timer");
-    switch (t.tag()) {
-    case 0:
+    const int step = t.tag();
+    if (step == 0) {
         windowsOff();
         DisconnectThru();
-        RequestedBlock = kPerformanceBlock;
-        request(ParamChangeTemplates::PerformanceRequest);
+        request(message);
         t.setTag(1);
-        break;
-    case 1:
+    } else if (step > 0 && step < lastStep) {
+        t.setTag(step + 1);
+    } else if (step == lastStep) {
         StopSysExReceive();
         t.setEnabled(false);
         ReconnectThru();
         if (BulkReceived == 1)
-            PerformancePage().RefreshPerformancePages();
+            show();
         else
             failureBox();
         endTransfer();
-        break;
-    default: break;
     }
+}
+
+void TMainForm::Pfm_TimerTimer()
+{
+    auto& t = window_->timer("Pfm_Timer");
+    if (t.tag() == 0) RequestedBlock = kPerformanceBlock;
+    singleRequestStep(t, 1, ParamChangeTemplates::PerformanceRequest,
+                      [this] { PerformancePage().RefreshPerformancePages(); });
 }
 
 void TMainForm::Vc_TimerTimer()
 {
-    auto& t = window_->timer("Vc_Timer");
-    switch (t.tag()) {
-    case 0:
-        windowsOff();
-        DisconnectThru();
-        request(voiceRequest(RequestedBlock));
-        t.setTag(1);
-        break;
-    case 1:
-    case 2: t.setTag(t.tag() + 1); break;
-    case 3:
-        StopSysExReceive();
-        t.setEnabled(false);
-        ReconnectThru();
-        if (BulkReceived == 1)
-            VoicePage().RefreshVoicePage(shownVoiceTab());
-        else
-            failureBox();
-        endTransfer();
-        break;
-    default: break;
-    }
+    singleRequestStep(window_->timer("Vc_Timer"), 3, voiceRequest(RequestedBlock),
+                      [this] { VoicePage().RefreshVoicePage(shownVoiceTab()); });
 }
 
 void TMainForm::Sys_TimerTimer()
 {
-    auto& t = window_->timer("Sys_Timer");
-    switch (t.tag()) {
-    case 0:
-        windowsOff();
-        DisconnectThru();
-        request(ParamChangeTemplates::SystemRequest);
-        t.setTag(1);
-        break;
-    case 1:
-        StopSysExReceive();
-        t.setEnabled(false);
-        ReconnectThru();
-        if (BulkReceived == 1) {
-            UpdatingControls = 1;
-            PerformancePage().RefreshFseqControllersSystem();
-            UpdatingControls = 0;
-            if (Store().SysParam.FseqMemory == 1 && Pfm_Fseq_FseqIntClearClick) Pfm_Fseq_FseqIntClearClick();
-        } else {
-            failureBox();
-        }
-        endTransfer();
-        break;
-    default: break;
-    }
+    singleRequestStep(window_->timer("Sys_Timer"), 1, ParamChangeTemplates::SystemRequest, [this] {
+        UpdatingControls = 1;
+        PerformancePage().RefreshFseqControllersSystem();
+        UpdatingControls = 0;
+        if (Store().SysParam.FseqMemory == 1 && Pfm_Fseq_FseqIntClearClick) Pfm_Fseq_FseqIntClearClick();
+    });
 }
 
 // ---- receive-all --------------------------------------------------------------------------
