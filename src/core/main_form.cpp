@@ -77,6 +77,7 @@ void TMainForm::buildWindow()
     menu.find("VirtualKey")->onClick = [this] { VirtualKeyClick(); };
     menu.find("PanicCancel")->onClick = [this] { PanicCancelClick(); };
     menu.find("HelpAboutItem")->onClick = [this] { HelpAbout(); };
+    bindEditCommands();
     // The on-screen keyboard is made with the main window and stays hidden until asked for.
     keyboard_ = std::make_unique<TV_MIDIKeyboard>(*this, window_.get());
 }

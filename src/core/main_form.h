@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/bulk_dump_window.h"
+#include "core/edit_buffers.h"
 #include "core/midi_keyboard.h"
 #include "core/midi_settings.h"
 #include "core/page_services.h"
@@ -93,6 +94,30 @@ public:
     bool FileSaveItemClick();
     // Asks for a name and saves; sets SaveCancelled. True when written.
     bool FileSaveAs();
+
+    // ---- edit commands, stores to the synthesizer's memory, note reserves ------------------
+    EditBuffers Edit;  // clipboards and undo copies
+    void InitPfmClick();
+    void InitVcClick(int voice);  // Tools > Initialize > Voice1..Voice4
+    void InitSysClick();
+    // Tools > Initialize > ALL and File > New; asks to save unsaved data first.
+    void InitAllClick();
+    void CopyC1Click();
+    void PasteClick();
+    void OPCopyClick();
+    void OPPasteClick();
+    void UndoClick();
+    // The Voice page was shown: its voice is refreshed and the operator copy and paste appear.
+    void Vc_TabSheetShow();
+    void StorePfmClick();
+    void StoreVcClick(int part);  // Tools > Store > Voice1..Voice4
+    // Runs the store dialog for a performance (0) or a voice (1); its result is in StoreNumber.
+    void RunStoreNumberDialog(int kind);
+    // After a part's filter was switched on: re-divides the four reserves and sends them.
+    void RebalanceNoteReserves();
+    // Recomputes every part's largest reserve, lowers reserves above it (sending nothing) and
+    // sets the shown part's reserve bar to it.
+    void UpdateNoteReserveLimits();
 
     // ---- MIDI transport ---------------------------------------------------------------------
     // The opens raise MidiOpenError with the driver's text.
@@ -191,6 +216,7 @@ private:
                            const std::function<void()>& show);
     bool collect(ui::Timer& timer);
     bool transferRunning_ = false;
+    void bindEditCommands();
 
     midi::Backend& midi_;
     std::optional<std::string> documentArg_;
