@@ -179,7 +179,7 @@ TEST_F(EditCommands, VoicePasteSwitchesAnOffBankOnAndItsUndoSwitchesItOff)
     expected.Common.FilterPartSw = 1;  // the part's switch, which the paste leaves alone
     EXPECT_TRUE(same(store().Voice[1], expected));
     EXPECT_EQ(store().PfmPart[1].BankNum, 1);
-    EXPECT_EQ(trace(), (Trace{"RefreshVoicePage 1 [updating]", "pc 31 00 01 01", "dump 41 00 00", "pause 1000"} +
+    EXPECT_EQ(trace(), (Trace{"RefreshVoicePage 1 [updating]", "pc 31 00 01 00 01", "dump 41 00 00", "pause 1000"} +
                         opMutes()));
     EXPECT_EQ(form->UpdatingControls, 0);
 
@@ -187,7 +187,7 @@ TEST_F(EditCommands, VoicePasteSwitchesAnOffBankOnAndItsUndoSwitchesItOff)
     form->UndoClick();
     EXPECT_TRUE(same(store().Voice[1], before));
     EXPECT_EQ(store().PfmPart[1].BankNum, 0);
-    EXPECT_EQ(trace(), (Trace{"RefreshVoicePage 1 [updating]", "pc 31 00 01 00", "dump 41 00 00"}));
+    EXPECT_EQ(trace(), (Trace{"RefreshVoicePage 1 [updating]", "pc 31 00 01 00 00", "dump 41 00 00"}));
     EXPECT_FALSE(enabled("Undo"));
 }
 
@@ -249,6 +249,7 @@ TEST_F(EditCommands, OperatorPasteByKinds)
     };
     fillVoice(store().Voice[0], "Source", 10);
     fillVoice(store().Voice[2], "Target", 70000);
+    store().Voice[2].Common.FilterPartSw = store().PfmPart[2].FilterSw;
     const TVoice source = store().Voice[0];
     const TVoice before = store().Voice[2];
     const auto slotsOf = [](const TVoice& v, int tab) {
@@ -262,6 +263,7 @@ TEST_F(EditCommands, OperatorPasteByKinds)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         showVoice(0, c.from);
+        form->Vc_TabSheetShow();
         form->OPCopyClick();
         EXPECT_TRUE(enabled("OPPaste"));
         showVoice(2, c.to);
@@ -382,6 +384,9 @@ TEST_F(EditCommands, InitialiseAllAsksForUnsavedData)
                 dialogs.cancelFile();
         }
         showVoice(2);
+        auto& sendAll = window().timer("AllSendTimer");
+        sendAll.setEnabled(false);
+        form->endTransfer();
         forget();
         item("FileNewItem").click();
 
@@ -399,11 +404,16 @@ TEST_F(EditCommands, InitialiseAllAsksForUnsavedData)
             core::InitAllData(fresh, form->Tables);
             EXPECT_TRUE(same(store(), fresh.Store));
             EXPECT_EQ(trace(), (Trace{"RefreshPerformancePages", "RefreshVoicePage 2"}));
+            // Send-all runs from its first step.
+            EXPECT_TRUE(sendAll.enabled());
+            EXPECT_EQ(sendAll.tag(), 0);
+            EXPECT_TRUE(form->TransferRunning());
             EXPECT_EQ(form->Proto.Modified, 0);
             EXPECT_EQ(form->Form().caption(), "Quillon Pad");
         } else {
             EXPECT_TRUE(same(store(), edited));
             EXPECT_EQ(trace(), Trace{});
+            EXPECT_FALSE(sendAll.enabled());
             EXPECT_EQ(form->Proto.Modified, 1);
         }
         if (c.saveTo && c.goesOn) {

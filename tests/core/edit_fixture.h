@@ -107,7 +107,7 @@ struct EditFixture : ::testing::Test {
         get<ui::TabControl>("Vc_VoiceTab").setTabIndex(voice);
         get<ui::TabControl>("Vc_OperatorTab").setTabIndex(operatorTab);
     }
-    // The MIDI log and the page calls merged in order: "pc AH AM AL DL" for a parameter change,
+    // The MIDI log and the page calls merged in order: "pc AH AM AL DH DL" for a parameter change,
     // "dump AH AM AL" for a bulk dump, "pause ms", and the calls as PageCalls names them.
     std::vector<std::string> trace() const
     {
@@ -120,9 +120,10 @@ struct EditFixture : ::testing::Test {
             const auto& e = log[i];
             if (e.kind == Entry::Kind::Pause) {
                 out.push_back("pause " + std::to_string(e.ms));
-            } else if (e.bytes.size() == 10 && e.bytes[2] == 0x13) {
+            } else if (e.bytes.size() == 10 && e.bytes[0] == 0xF0 && e.bytes[1] == 0x43 && e.bytes[2] == 0x13 &&
+                       e.bytes[3] == 0x5E && e.bytes[9] == 0xF7) {
                 out.push_back("pc " + hex(e.bytes[4]) + " " + hex(e.bytes[5]) + " " + hex(e.bytes[6]) + " " +
-                              hex(e.bytes[8]));
+                              hex(e.bytes[7]) + " " + hex(e.bytes[8]));
             } else if (e.bytes.size() > 10 && e.bytes[2] == 0x03) {
                 out.push_back("dump " + hex(e.bytes[6]) + " " + hex(e.bytes[7]) + " " + hex(e.bytes[8]));
             } else {

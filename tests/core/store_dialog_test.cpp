@@ -3,6 +3,7 @@
 #include "core/store_dialog.h"
 
 #include <QTest>
+#include <cstring>
 
 #include "edit_fixture.h"
 
@@ -93,6 +94,7 @@ TEST_F(StoreDialog, TypedNumbersAndTheStoreThatFollows)
         {"0", "1", 0, "1", 0},  // never a number that is not the one stored to
     };
     store().SysParam.FseqMemory = 1;
+    std::memcpy(store().Voice[1].Name, "Second", 7);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         for (const bool voice : {true, false}) {
@@ -115,6 +117,9 @@ TEST_F(StoreDialog, TypedNumbersAndTheStoreThatFollows)
             const Bytes header = voice ? Bytes{0x03, 0x51, 0x00, static_cast<std::uint8_t>(number)}
                                        : Bytes{0x03, 0x11, 0x00, static_cast<std::uint8_t>(number)};
             EXPECT_EQ(sentHeaders(), std::vector<Bytes>{header});
+            // Its data begins with the name of what is stored.
+            const Bytes& dump = midi.sentMessages().at(0);
+            EXPECT_EQ(std::string(dump.begin() + 9, dump.begin() + 15), voice ? "Second" : "InitPe");
         }
     }
 }
