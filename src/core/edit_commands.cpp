@@ -49,6 +49,15 @@ ParameterChange forPart(ParameterChange message, int part)
     return message;
 }
 
+// After a voice or operator paste: the voice's dump, then its operator mutes again.
+void sendPastedVoice(TMainForm& f, int voice)
+{
+    f.SendBulkDump(voice, 0);
+    os::sleepMs(kAfterDumpPauseMs);
+    for (const bool voiced : {true, false})
+        for (int k = 0; k < kOperatorCount; ++k) f.VoicePage().OpMuteClick(voiced, k);
+}
+
 }  // namespace
 
 void TMainForm::bindEditCommands()
@@ -179,10 +188,7 @@ void TMainForm::PasteClick()
                 SendSysEx(forPart(ParamChangeTemplates::VoiceBankInt, v));
             }
             UpdatingControls = 0;
-            SendBulkDump(v, 0);
-            os::sleepMs(kAfterDumpPauseMs);
-            for (const bool voiced : {true, false})
-                for (int k = 0; k < kOperatorCount; ++k) VoicePage().OpMuteClick(voiced, k);
+            sendPastedVoice(*this, v);
         }
     }
     MarkModified();
@@ -226,10 +232,7 @@ void TMainForm::OPPasteClick()
     UpdatingControls = 1;
     VoicePage().RefreshVoicePage(v);
     UpdatingControls = 0;
-    SendBulkDump(v, 0);
-    os::sleepMs(kAfterDumpPauseMs);
-    for (const bool voiced : {true, false})
-        for (int k = 0; k < kOperatorCount; ++k) VoicePage().OpMuteClick(voiced, k);
+    sendPastedVoice(*this, v);
     MarkModified();
 }
 

@@ -118,7 +118,7 @@ TEST_F(StoreDialog, TypedNumbersAndTheStoreThatFollows)
                                        : Bytes{0x03, 0x11, 0x00, static_cast<std::uint8_t>(number)};
             EXPECT_EQ(sentHeaders(), std::vector<Bytes>{header});
             // Its data begins with the name of what is stored.
-            const Bytes& dump = midi.sentMessages().at(0);
+            const Bytes dump = midi.sentMessages().at(0);
             EXPECT_EQ(std::string(dump.begin() + 9, dump.begin() + 15), voice ? "Second" : "InitPe");
         }
     }
