@@ -1,4 +1,5 @@
 #include "core/main_form.h"
+#include "core/page_selection.h"
 
 #include <algorithm>
 #include <cstring>
@@ -107,7 +108,7 @@ void TMainForm::FormShow()
 {
     // 1. The pages show the store's values.
     PerformancePage().RefreshPerformancePages();
-    VoicePage().RefreshVoicePage(shownVoiceTab());
+    VoicePage().RefreshVoicePage(shownVoice(*window_));
     RememberedOperatorTab.fill(0);
 
     // 2. Without MIDI devices there is nothing to edit.

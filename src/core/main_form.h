@@ -204,7 +204,6 @@ private:
     midi::InputHandlers inputHandlers();
     bool loadCommandLineDocument();
     void buildTransferTimers();
-    int shownVoiceTab() const;
     // Transfer steps.
     void Pfm_TimerTimer();
     void Vc_TimerTimer();

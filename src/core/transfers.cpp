@@ -1,6 +1,7 @@
 // Moving whole blocks between the store and the synthesizer: the timed requests, receive-all
 // and send-all with their progress window, and the single sends.
 #include "core/main_form.h"
+#include "core/page_selection.h"
 #include "core/param_change_templates.h"
 #include "platform/os/sleep.h"
 #include "platform/ui/dialogs.h"
@@ -50,12 +51,6 @@ void TMainForm::buildTransferTimers()
     }
 }
 
-int TMainForm::shownVoiceTab() const
-{
-    auto* tab = dynamic_cast<ui::TabControl*>(window_->find("Vc_VoiceTab"));
-    return tab ? tab->tabIndex() : 0;
-}
-
 // ---- commands -------------------------------------------------------------------------------
 
 bool TMainForm::beginTransfer(const char* timer)
@@ -77,7 +72,7 @@ void TMainForm::Pfm_Data_Request_BtnClick()
     MarkModified();
 }
 
-void TMainForm::Vc_GetDataBtnClick() { DataRcvVcClick(shownVoiceTab()); }
+void TMainForm::Vc_GetDataBtnClick() { DataRcvVcClick(shownVoice(*window_)); }
 
 void TMainForm::DataRcvVcClick(int voice)
 {
@@ -115,7 +110,7 @@ void TMainForm::Pfm_Data_Send_BtnClick()
     SendPartMutes();
 }
 
-void TMainForm::Vc_SendDataBtnClick() { DataSendVcClick(shownVoiceTab()); }
+void TMainForm::Vc_SendDataBtnClick() { DataSendVcClick(shownVoice(*window_)); }
 
 void TMainForm::DataSendVcClick(int voice)
 {
@@ -213,7 +208,7 @@ void TMainForm::Pfm_TimerTimer()
 void TMainForm::Vc_TimerTimer()
 {
     singleRequestStep(window_->timer("Vc_Timer"), 3, voiceRequest(RequestedBlock),
-                      [this] { VoicePage().RefreshVoicePage(shownVoiceTab()); });
+                      [this] { VoicePage().RefreshVoicePage(shownVoice(*window_)); });
 }
 
 void TMainForm::Sys_TimerTimer()
@@ -272,7 +267,7 @@ void TMainForm::AllRcvTimerTimer()
     case 25:
         if (!collect(t)) return;
         BulkReceived = 0;
-        VoicePage().RefreshVoicePage(shownVoiceTab());
+        VoicePage().RefreshVoicePage(shownVoice(*window_));
         RequestedBlock = kSystemBlock;
         request(ParamChangeTemplates::SystemRequest);
         DataBulkDump->setText("Now Receiving System Data!");
