@@ -9,7 +9,8 @@ namespace qp::core {
 
 class TDataBulkDump {
 public:
-    TDataBulkDump();
+    // Centred over the main window; it has no border icons and the user cannot close it.
+    explicit TDataBulkDump(const ui::Window& mainWindow);
     ui::Window& Form() { return *window_; }
     void setText(const std::string& text);
     std::string text() const;

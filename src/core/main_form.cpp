@@ -176,8 +176,9 @@ bool TMainForm::loadCommandLineDocument()
 
 void TMainForm::FormCloseQuery(bool& canClose)
 {
-    canClose = true;
-    if (Proto.Modified != 1) return;
+    // A transfer owns the devices and the store until it ends; the window waits for it.
+    canClose = !transferRunning_;
+    if (!canClose || Proto.Modified != 1) return;
     switch (ui::messageBox(kProduct, "Do you want to save changes to file ?", ui::MessageIcon::Information,
                            ui::MessageButtons::YesNoCancel)) {
     case ui::MessageAnswer::Cancel: canClose = false; break;

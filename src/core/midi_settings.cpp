@@ -10,9 +10,10 @@ constexpr const char* kSection = "MIDISetting";
 
 MidiSettings readMidiSettings(const std::filesystem::path& iniPath)
 {
+    MidiSettings s;
+    if (iniPath.empty()) return s;
     os::IniFile ini(iniPath);
     ini.load();
-    MidiSettings s;
     s.midiIn = ini.readString(kSection, "MIDIIN");
     s.midiOut = ini.readString(kSection, "MIDIOUT");
     s.midiKeyboard = ini.readString(kSection, "MIDIKeyboard");
@@ -23,6 +24,7 @@ MidiSettings readMidiSettings(const std::filesystem::path& iniPath)
 
 bool writeMidiSettings(const std::filesystem::path& iniPath, const MidiSettings& settings)
 {
+    if (iniPath.empty()) return false;
     os::IniFile ini(iniPath);
     ini.load();
     ini.writeString(kSection, "MIDIIN", settings.midiIn);

@@ -3,6 +3,7 @@
 #include "core/main_form.h"
 #include "forms/midi_setup_layout.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/appearance.h"
 #include "platform/ui/layout.h"
 
 namespace qp::core {
@@ -28,6 +29,8 @@ TMIDISetup::TMIDISetup(TMainForm& main, std::int32_t& result)
     ui::buildControls(w, forms::midiSetupLayout());
     w.setCaption("MIDI Interface Setup");
     w.setClientSize(forms::kMidiSetupClientWidth, forms::kMidiSetupClientHeight);
+    w.setBorderIcons(false);
+    ui::centreOver(w, main_.Form());
     w.get<ui::ComboBox>("Setup_DevID").onChange = [this] { Setup_DevIDChange(); };
     w.get<ui::Button>("OKBitBtn").onClick = [this] { OKBitBtnClick(); };
     w.get<ui::Button>("CancelBitBtn").onClick = [this] { CancelBitBtnClick(); };
@@ -116,7 +119,10 @@ void TMIDISetup::OKBitBtnClick()
     s.midiOut = out.text();
     s.midiKeyboard = withKeyboard ? kb.text() : std::string();
     s.deviceId = window_->get<ui::ComboBox>("Setup_DevID").itemIndex();
-    writeMidiSettings(main_.SettingsFilePath(), s);
+    // The devices are open either way; the user learns that the choice was not kept.
+    if (!writeMidiSettings(main_.SettingsFilePath(), s))
+        ui::messageBox("File Error", "Can't perform one of the following file operations: Write.",
+                       ui::MessageIcon::None, ui::MessageButtons::OkCancel);
     window_->setModalResult(ui::ModalResult::Ok);
 }
 

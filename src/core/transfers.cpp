@@ -233,7 +233,7 @@ void TMainForm::AllRcvTimerTimer()
     switch (step) {
     case 0:
         windowsOff();
-        DataBulkDump = std::make_unique<TDataBulkDump>();
+        DataBulkDump = std::make_unique<TDataBulkDump>(*window_);
         DataBulkDump->setText("Now Receiving Performance Data!");
         DataBulkDump->Form().show();
         RequestedBlock = kPerformanceBlock;
@@ -308,7 +308,7 @@ void TMainForm::AllSendTimerTimer()
     if (step == 0) {
         windowsOff();
         DisconnectThru();
-        DataBulkDump = std::make_unique<TDataBulkDump>();
+        DataBulkDump = std::make_unique<TDataBulkDump>(*window_);
         DataBulkDump->setText("Now Sending Performance Data!");
         DataBulkDump->Form().show();
         SendBulkDump(kSendPerformance, 0);

@@ -14,10 +14,8 @@ std::vector<MenuSpec> mainMenuLayout()
         {"FileOpenItem", "FileMenu", "&Open...", "Ctrl+O"},
         {"FileSaveItem", "FileMenu", "&Save", "Ctrl+S"},
         {"FileSaveAsItem", "FileMenu", "Save &As...", "F12"},
-        {"N1", "FileMenu", "-"},
         {"ExportSMF", "FileMenu", "&Export MIDI File..."},
         {"CnvSyx2SMF", "FileMenu", "&Convert Syx to MIDI File..."},
-        {"N2", "FileMenu", "-"},
         {"FileExitItem", "FileMenu", "E&xit", "Alt+F4"},
 
         {"EditMenu", "", "&Edit"},

@@ -2,6 +2,7 @@
 // and the scripted dialogs.
 #include "core/main_form.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -170,6 +171,11 @@ TEST_F(MainFormTest, StartUpCases)
         f.Form().show();
 
         EXPECT_EQ(dialogs.boxTexts(), c.boxes);
+        for (const auto& b : dialogs.boxes) {
+            EXPECT_EQ(b.caption, "Quillon Pad");
+            EXPECT_EQ(b.icon, b.text == kNotOurFile ? ui::MessageIcon::Warning : ui::MessageIcon::Information);
+            EXPECT_EQ(b.buttons, ui::MessageButtons::Ok);
+        }
         EXPECT_EQ(!dialogs.modalWindows.empty(), c.setupDialogRuns);
         EXPECT_EQ(!f.Form().showing(), c.windowCloses);
         std::vector<std::string> open;
@@ -189,9 +195,66 @@ TEST_F(MainFormTest, StartUpCases)
         } else {
             EXPECT_EQ(std::memcmp(&before, &f.Store(), sizeof before), 0);
             EXPECT_EQ(f.CurrentFileName, "");
+            EXPECT_EQ(f.Form().caption(), "Quillon Pad");
         }
         f.Form().hide();
     }
+}
+
+TEST_F(MainFormTest, ACommandLineDocumentThatCannotBeReadEndsTheProgram)
+{
+    midi.addInput("RO1V In");
+    midi.addOutput("RO1V Out");
+    writeIni({"RO1V In", "RO1V Out", "", 0});
+    auto f = makeForm((home / "missing.qpd").string());
+    f->Form().show();
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "Can't perform one of the following file operations: Open, Seek, Read, Close.");
+    EXPECT_EQ(dialogs.boxes[0].caption, "File Error");
+    EXPECT_EQ(dialogs.boxes[0].icon, ui::MessageIcon::None);
+    EXPECT_EQ(dialogs.boxes[0].buttons, ui::MessageButtons::OkCancel);
+    EXPECT_FALSE(f->Form().showing());
+    EXPECT_FALSE(midi.isOpen("RO1V In"));
+}
+
+TEST_F(MainFormTest, ClosingClosesTheDevicesAndCutsTheThruButNotWhileATransferRuns)
+{
+    midi.addInput("RO1V In");
+    midi.addInput("Keys");
+    midi.addOutput("RO1V Out");
+    writeIni({"RO1V In", "RO1V Out", "Keys", 0});
+    auto f = makeForm();
+    f->Form().show();  // opens the devices and starts receive-all
+    ASSERT_TRUE(f->TransferRunning());
+    f->FileExit();
+    EXPECT_TRUE(f->Form().showing());
+    EXPECT_TRUE(midi.isOpen("RO1V Out"));
+
+    f->Form().timer("AllRcvTimer").setEnabled(false);
+    f->endTransfer();
+    midi.clearLog();
+    f->FileExit();
+    EXPECT_FALSE(f->Form().showing());
+    for (const char* d : {"RO1V In", "Keys", "RO1V Out"}) EXPECT_FALSE(midi.isOpen(d)) << d;
+    using Kind = midi::RecordingBackend::Entry::Kind;
+    std::vector<Kind> kinds;
+    for (const auto& e : midi.log()) kinds.push_back(e.kind);
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), Kind::ThruDisconnected), kinds.end());
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), Kind::Reset), kinds.end());
+    EXPECT_EQ(f->MidiOpen, 0);
+    EXPECT_TRUE(f->AlgorithmPictures[0].isNull());
+}
+
+TEST_F(MainFormTest, NotesAndControllersGoOutOnTheOutput)
+{
+    midi.addInput("RO1V In");
+    midi.addOutput("RO1V Out");
+    auto f = makeForm();
+    f->OpenDevices(0, 0, std::nullopt);
+    midi.clearLog();
+    f->SendNoteOn(15, 60, 0);
+    f->SendControlChange(3, 74, 127);
+    EXPECT_EQ(midi.sentMessages(), (std::vector<std::vector<std::uint8_t>>{{0x9F, 60, 0}, {0xB3, 74, 127}}));
 }
 
 TEST_F(MainFormTest, TwoOutputsOfTheConfiguredNameOpenTheLastOne)
@@ -317,6 +380,9 @@ TEST_F(MainFormTest, ClosePrompt)
         dialogs.saveRequests.clear();
         auto f = makeForm();
         f->Form().show();
+        // The start-up's receive-all would hold the window open; it is not the point here.
+        f->Form().timer("AllRcvTimer").setEnabled(false);
+        f->endTransfer();
         if (c.modified) f->MarkModified();
         if (c.answer) dialogs.answers.push_back(*c.answer);
         if (c.answer == ui::MessageAnswer::Yes) {
@@ -335,6 +401,10 @@ TEST_F(MainFormTest, ClosePrompt)
             EXPECT_EQ(dialogs.boxes[0].buttons, ui::MessageButtons::YesNoCancel);
         } else {
             EXPECT_TRUE(dialogs.boxes.empty());
+        }
+        if (c.saveTo == bad) {
+            EXPECT_EQ(dialogs.boxTexts().back(), "Can't perform one of the following file operations: Write.");
+            EXPECT_EQ(dialogs.boxes.back().caption, "File Error");
         }
         if (c.answer == ui::MessageAnswer::Yes) {
             ASSERT_EQ(dialogs.saveRequests.size(), 1u);

@@ -1,6 +1,7 @@
 // The MIDI setup dialog, worked through the scripted dialog service.
 #include "core/midi_setup.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "core/main_form.h"
@@ -169,4 +170,18 @@ TEST_F(MidiSetupTest, WithoutDevicesItClosesAtOnceAsIfCancelled)
                   "MIDI input device is not found! Please install MIDI Interface device and restart Quillon Pad!",
                   "MIDI output device is not found! Please install MIDI Interface device and restart Quillon Pad!"}));
     EXPECT_EQ(f.MidiOpen, 0);
+}
+
+TEST_F(MidiSetupTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheDevicesStayOpen)
+{
+    std::ofstream(home / "blocker") << "a file where a folder should be";
+    form->SettingsBasePath = home / "blocker" / "quillonpad";
+    run([](ui::Window& w) {
+        choose(w, "MIDIIN_Box", 0);
+        choose(w, "MIDIOUT_Box", 0);
+        click(w, "OKBitBtn");
+    });
+    EXPECT_EQ(dialogs.boxTexts(),
+              std::vector<std::string>{"Can't perform one of the following file operations: Write."});
+    EXPECT_EQ(form->MidiOpen, 1);
 }

@@ -100,9 +100,16 @@ TEST_F(TransfersTest, ReceiveAllAsksForEveryBlockRefreshesThreeTimesAndFillsTheB
     form->DataRcvAllClick();
     EXPECT_EQ(form->Proto.Modified, 0);
     std::vector<int> bar;
+    std::vector<std::string> texts;
     for (int step = 0; step <= 28; ++step) {
         ASSERT_EQ(timer("AllRcvTimer").tag(), step);
         tick("AllRcvTimer");
+        if (form->DataBulkDump && (texts.empty() || texts.back() != form->DataBulkDump->text()))
+            texts.push_back(form->DataBulkDump->text());
+        if (step == 0) {
+            EXPECT_EQ(form->DataBulkDump->Form().caption(), "Quillon Pad");
+            EXPECT_TRUE(form->DataBulkDump->Form().showing());
+        }
         if (step == 0) {
             EXPECT_FALSE(midi.isThruConnected("Keys", "Out"));
         }
@@ -116,6 +123,9 @@ TEST_F(TransfersTest, ReceiveAllAsksForEveryBlockRefreshesThreeTimesAndFillsTheB
     EXPECT_EQ(requestsSent(), (std::vector<Bytes>{request(0x10), request(0x40), request(0x41), request(0x42),
                                                   request(0x43), request(0x00)}));
     EXPECT_EQ(parsedBlocks, (std::vector<int>{4, 0, 1, 2, 3, 9}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"Now Receiving Performance Data!", "Now Receiving Voice1 Data!",
+                                               "Now Receiving Voice2 Data!", "Now Receiving Voice3 Data!",
+                                               "Now Receiving Voice4 Data!", "Now Receiving System Data!"}));
     // Refreshes run during the step that collected the block, before the tag moves on.
     EXPECT_EQ(pages.calls, (std::vector<std::string>{"performance@5", "voice0@25", "system@28"}));
     EXPECT_EQ(bar.front(), 0);
@@ -243,6 +253,55 @@ TEST_F(TransfersTest, SingleRequestsMarkTheDataModifiedAtOnceAndRefreshTheirPage
     EXPECT_TRUE(dialogs.boxes.empty());
 }
 
+TEST_F(TransfersTest, SingleRequestsHoldTheWindowsAndTheThruAndFailAlone)
+{
+    struct Case {
+        std::function<void()> command;
+        const char* timer;
+        int ticks;
+    };
+    const std::vector<Case> cases = {
+        {[this] { form->Pfm_Data_Request_BtnClick(); }, "Pfm_Timer", 2},
+        {[this] { form->DataRcvVcClick(1); }, "Vc_Timer", 4},
+        {[this] { form->DataRcvSysClick(); }, "Sys_Timer", 2},
+    };
+    answerUntilRequest = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timer);
+        dialogs.boxes.clear();
+        pages.calls.clear();
+        c.command();
+        tick(c.timer);
+        EXPECT_FALSE(form->Form().effectivelyEnabled());
+        EXPECT_FALSE(midi.isThruConnected("Keys", "Out"));
+        dialogs.whileOpen = [&](const ui::MessageBoxRequest&) {
+            const int tag = timer(c.timer).tag();
+            tick(c.timer);
+            EXPECT_EQ(timer(c.timer).tag(), tag);
+        };
+        for (int i = 1; i < c.ticks; ++i) tick(c.timer);
+        dialogs.whileOpen = nullptr;
+        EXPECT_EQ(dialogs.boxTexts(), std::vector<std::string>{"Please connect MIDI cable!"});
+        EXPECT_TRUE(pages.calls.empty());
+        EXPECT_TRUE(form->Form().effectivelyEnabled());
+        EXPECT_TRUE(midi.isThruConnected("Keys", "Out"));
+        EXPECT_FALSE(form->TransferRunning());
+    }
+}
+
+TEST_F(TransfersTest, ASystemRequestChecksTheFormantMemoryWhenTheSynthesizerHasIt)
+{
+    for (int memory : {0, 1}) {
+        int checks = 0;
+        form->Pfm_Fseq_FseqIntClearClick = [&] { ++checks; };
+        form->Store().SysParam.FseqMemory = memory;  // as the stand-in parser leaves it
+        form->DataRcvSysClick();
+        tick("Sys_Timer");
+        tick("Sys_Timer");
+        EXPECT_EQ(checks, memory) << memory;
+    }
+}
+
 TEST_F(TransfersTest, OneTransferAtATime)
 {
     form->DataRcvAllClick();
@@ -265,14 +324,20 @@ TEST_F(TransfersTest, SendAllSendsSixBlocksThenTheMutes)
     form->State.UnvoicedOpMute[3][7] = 1;
     form->DataSendAllClick();
     std::vector<int> bar;
+    std::vector<std::string> texts;
     for (int step = 0; step <= 28; ++step) {
         tick("AllSendTimer");
         if (form->DataBulkDump) bar.push_back(form->DataBulkDump->position());
+        if (form->DataBulkDump && (texts.empty() || texts.back() != form->DataBulkDump->text()))
+            texts.push_back(form->DataBulkDump->text());
         if (step < 28) {
             EXPECT_FALSE(midi.isThruConnected("Keys", "Out"));
         }
     }
     EXPECT_EQ(bar.back(), 270);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Now Sending Performance Data!", "Now Sending Voice1 Data!",
+                                               "Now Sending Voice2 Data!", "Now Sending Voice3 Data!",
+                                               "Now Sending Voice4 Data!", "Now Sending System Data!"}));
     const auto sent = sysex();
     std::vector<int> kinds;
     for (const auto& m : sent)

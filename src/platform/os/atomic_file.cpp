@@ -2,14 +2,30 @@
 
 #include <fstream>
 #include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace qp::os {
 
-bool writeFileAtomically(const std::filesystem::path& path, std::span<const std::byte> bytes)
+bool writeFileAtomically(const fs::path& path, std::span<const std::byte> bytes)
 {
-    auto tmp = path;
-    tmp += ".tmp";
     std::error_code ec;
+    // Through a link, the file it points to is replaced and the link stays.
+    fs::path target = path;
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+        target = fs::weakly_canonical(path, ec);
+        if (ec) return false;
+    }
+    const auto old = fs::status(target, ec);  // not found: a new file
+    const bool replacing = fs::exists(old);
+    // A write-protected file stays as it is, as writing into it would have failed.
+    if (replacing && ((old.permissions() & fs::perms::owner_write) == fs::perms::none ||
+                      ::access(target.c_str(), W_OK) != 0))
+        return false;
+
+    auto tmp = target;
+    tmp += ".tmp";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
@@ -17,13 +33,14 @@ bool writeFileAtomically(const std::filesystem::path& path, std::span<const std:
         out.flush();
         if (!out) {
             out.close();
-            std::filesystem::remove(tmp, ec);
+            fs::remove(tmp, ec);
             return false;
         }
     }
-    std::filesystem::rename(tmp, path, ec);
+    if (replacing) fs::permissions(tmp, old.permissions(), ec);
+    fs::rename(tmp, target, ec);
     if (ec) {
-        std::filesystem::remove(tmp, ec);
+        fs::remove(tmp, ec);
         return false;
     }
     return true;

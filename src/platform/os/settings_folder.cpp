@@ -30,6 +30,7 @@ std::filesystem::path settingsBasePath(const std::string& programFileName)
 
 std::filesystem::path settingsFilePath(const std::filesystem::path& basePath)
 {
+    if (basePath.empty()) return {};  // no settings folder: no settings file either
     auto p = basePath;
     p.replace_extension(".INI");
     return p;

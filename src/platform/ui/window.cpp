@@ -172,6 +172,23 @@ void Window::centreOnScreen()
     w->move(area.center() - QPoint(w->frameGeometry().width() / 2, w->frameGeometry().height() / 2));
 }
 
+void Window::setBorderIcons(bool on)
+{
+    QWidget* w = widget();
+    const bool visible = w->isVisible();
+    Qt::WindowFlags f = w->windowFlags();
+    if (on) {
+        f &= ~Qt::CustomizeWindowHint;
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    } else {
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        f &= ~(Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowMaximizeButtonHint);
+    }
+    w->setWindowFlags(f);
+    if (visible) w->show();
+}
+
 void Window::show()
 {
     widget()->show();

@@ -45,6 +45,8 @@ public:
     int clientWidth() const;
     int clientHeight() const;
     void centreOnScreen();
+    // A window without border icons offers no close button; the title stays.
+    void setBorderIcons(bool on);
 
     void show();
     void hide();

@@ -1,0 +1,49 @@
+#include "platform/os/atomic_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string readAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+bool write(const fs::path& p, const std::string& text)
+{
+    return qp::os::writeFileAtomically(p, std::as_bytes(std::span(text.data(), text.size())));
+}
+}  // namespace
+
+TEST(AtomicFile, ReplacesWholeKeepsPermissionsFollowsLinksAndRefusesProtectedFiles)
+{
+    const auto dir = fs::temp_directory_path() / ("qp_atomic_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+
+    const auto file = dir / "doc.qpd";
+    ASSERT_TRUE(write(file, "old"));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(write(file, "new"));
+    EXPECT_EQ(readAll(file), "new");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_FALSE(fs::exists(dir / "doc.qpd.tmp"));
+
+    const auto link = dir / "link.qpd";
+    fs::create_symlink(file, link);
+    ASSERT_TRUE(write(link, "through the link"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readAll(file), "through the link");
+
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_FALSE(write(file, "refused"));
+    EXPECT_EQ(readAll(file), "through the link");
+
+    EXPECT_FALSE(write(dir / "no" / "such" / "folder.qpd", "x"));
+    fs::permissions(file, fs::perms::owner_all);
+    fs::remove_all(dir);
+}
