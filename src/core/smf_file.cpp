@@ -1,0 +1,118 @@
+#include "core/smf_file.h"
+
+#include <algorithm>
+
+#include "core/fseq_file.h"
+
+namespace qp::core {
+
+namespace {
+constexpr std::uint32_t kExportPause = 512;     // ticks between the dumps: half a bar of 4/4 at 96
+constexpr std::uint32_t kExportTail = 128;      // from the system dump to the end of the track
+constexpr std::uint32_t kConvertedLead = 128;   // before the sequence
+constexpr std::uint32_t kConvertedTail = 2047;  // after it, so that a player waits for the memory
+
+class TrackWriter {
+public:
+    explicit TrackWriter(const SmfTrackName& name)
+    {
+        append({'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0, 0});
+        append({0x00, 0xFF, 0x03, kSmfTrackNameLength});
+        bytes_.insert(bytes_.end(), name.begin(), name.end());
+        append({0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08});  // 4/4, 24 clocks, 8 32nds
+        append({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20});        // 500,000 us a quarter
+        append({0x00, 0xFF, 0x59, 0x02, 0x00, 0x00});              // C major
+    }
+
+    // A SysEx event: the message without its F0, its length as a variable-length quantity of
+    // `lengthWidth` bytes (0: as few as it needs).
+    void sysEx(std::uint32_t delta, std::span<const std::uint8_t> message, int lengthWidth = 0)
+    {
+        quantity(delta, 0);
+        bytes_.push_back(0xF0);
+        const auto rest = message.empty() ? message : message.subspan(1);
+        quantity(static_cast<std::uint32_t>(rest.size()), lengthWidth);
+        bytes_.insert(bytes_.end(), rest.begin(), rest.end());
+    }
+
+    std::vector<std::uint8_t> finish(std::uint32_t delta)
+    {
+        quantity(delta, 0);
+        append({0xFF, 0x2F, 0x00});
+        const auto length = static_cast<std::uint32_t>(bytes_.size() - 22);
+        for (int i = 0; i < 4; ++i) bytes_[18 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
+        return std::move(bytes_);
+    }
+
+private:
+    void append(std::initializer_list<std::uint8_t> b) { bytes_.insert(bytes_.end(), b); }
+
+    void quantity(std::uint32_t v, int width)
+    {
+        int n = 1;
+        while (n < 4 && (v >> (7 * n)) != 0) ++n;
+        if (width > n) n = width;
+        for (int i = n - 1; i >= 0; --i) {
+            const auto group = static_cast<std::uint8_t>((v >> (7 * i)) & 0x7F);
+            bytes_.push_back(i > 0 ? static_cast<std::uint8_t>(group | 0x80) : group);
+        }
+    }
+
+    std::vector<std::uint8_t> bytes_;
+};
+
+// Decodes one UTF-8 character at `i` and moves past it; malformed input yields U+FFFD.
+char32_t nextCodePoint(std::string_view s, std::size_t& i)
+{
+    const auto b = static_cast<unsigned char>(s[i++]);
+    if (b < 0x80) return b;
+    int more = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+    if (more < 0) return 0xFFFD;
+    char32_t c = b & (0x3F >> more);
+    while (more-- > 0) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return c;
+}
+}  // namespace
+
+SmfTrackName exportTrackName(std::string_view name)
+{
+    SmfTrackName out{};
+    std::size_t n = 0, i = 0;
+    while (n < out.size() && i < name.size()) {
+        const char32_t c = nextCodePoint(name, i);
+        out[n++] = c <= 0xFF ? static_cast<std::uint8_t>(c) : '?';
+    }
+    if (n < out.size()) {
+        out[n++] = 0;
+        while (n < out.size()) out[n++] = ' ';
+    }
+    return out;
+}
+
+std::vector<std::uint8_t> buildExportSmf(const SmfTrackName& name, std::span<const std::uint8_t> performance,
+                                         const std::array<std::span<const std::uint8_t>, 4>& voices,
+                                         std::span<const std::uint8_t> system)
+{
+    TrackWriter w(name);
+    w.sysEx(0, performance);
+    for (const auto& v : voices) w.sysEx(kExportPause, v);
+    w.sysEx(kExportPause, system);
+    return w.finish(kExportTail);
+}
+
+std::vector<std::uint8_t> buildConvertedSmf(std::span<const std::uint8_t> syx)
+{
+    const auto header = readFseqHeader(syx);
+    if (!header) return {};
+    SmfTrackName name;
+    std::copy_n(syx.begin() + 9, 8, name.begin());
+    std::fill(name.begin() + 8, name.end(), ' ');
+    TrackWriter w(name);
+    w.sysEx(kConvertedLead, syx, fseqLengthFieldWidth(header->sizeCode));
+    return w.finish(kConvertedTail);
+}
+
+}  // namespace qp::core
