@@ -6,6 +6,9 @@
 
 #include "core/about_box.h"
 #include "core/document_file.h"
+#include "core/effect_tail_mirror.h"
+#include "core/file_messages.h"
+#include "core/fseq_file.h"
 #include "core/midi_setup.h"
 #include "core/store_init.h"
 #include "forms/main_form_layout.h"
@@ -21,9 +24,6 @@ constexpr const char* kNoInput =
     "MIDI input device is not found! Please install MIDI Interface device and restart Quillon Pad!";
 constexpr const char* kNoOutput =
     "MIDI output device is not found! Please install MIDI Interface device and restart Quillon Pad!";
-constexpr const char* kNotOurFile = "File Error: This file is not Quillon Pad's file or broken file";
-constexpr const char* kReadFailed = "Can't perform one of the following file operations: Open, Seek, Read, Close.";
-constexpr const char* kWriteFailed = "Can't perform one of the following file operations: Write.";
 
 // The last device of the list whose name is `name`: when several carry one name, the last wins.
 template <class Devices>
@@ -46,6 +46,7 @@ TMainForm::TMainForm(midi::Backend& midi, std::filesystem::path programFolder,
     loadAlgorithmPictures(programFolder);
     tables::InitDisplayTables(Tables);
     InitAllData(State, Tables);
+    for (int s = 0; s < kFseqSlotCount; ++s) FseqIntItems[static_cast<size_t>(s)] = fseqFreeSlotText(s + 1);
 }
 
 TMainForm::~TMainForm() = default;
@@ -74,6 +75,12 @@ void TMainForm::buildWindow()
     menu.find("FileExitItem")->onClick = [this] { FileExit(); };
     menu.find("FileSaveItem")->onClick = [this] { FileSaveItemClick(); };
     menu.find("FileSaveAsItem")->onClick = [this] { FileSaveAs(); };
+    menu.find("FileOpenItem")->onClick = [this] { FileOpenItemClick(); };
+    menu.find("ExportSMF")->onClick = [this] { ExportSMFClick(); };
+    menu.find("CnvSyx2SMF")->onClick = [this] { CnvSyx2SMFClick(); };
+    auto& fseqTimer = w.addTimer("FSEQTimer");
+    fseqTimer.setInterval(500);
+    fseqTimer.onTimer = [this] { FSEQTimerTimer(); };
     menu.find("MIDI_config")->onClick = [this] { MIDI_configClick(); };
     menu.find("VirtualKey")->onClick = [this] { VirtualKeyClick(); };
     menu.find("PanicCancel")->onClick = [this] { PanicCancelClick(); };
@@ -161,14 +168,15 @@ bool TMainForm::loadCommandLineDocument()
     switch (readDocument(*documentArg_, Store())) {
     case DocumentRead::Ok:
         CurrentFileName = *documentArg_;
+        LoadEffectTailMirror(State, Tables);
         PerformancePage().RefreshPerformancePages();
         for (int v = 0; v < kVoiceCount; ++v) VoicePage().RefreshVoicePage(v);
         return true;
     case DocumentRead::NotADocument:
-        ui::messageBox(kProduct, kNotOurFile, ui::MessageIcon::Warning);
+        showFileRefusal(kNotOurFile);
         return false;
     case DocumentRead::ReadError:
-        ui::messageBox("File Error", kReadFailed, ui::MessageIcon::None, ui::MessageButtons::OkCancel);
+        showFileError(kReadFailed);
         return false;
     }
     return false;
@@ -213,7 +221,7 @@ bool TMainForm::FileSaveItemClick()
 {
     if (CurrentFileName.empty()) return FileSaveAs();
     if (!writeDocument(CurrentFileName, Store())) {
-        ui::messageBox("File Error", kWriteFailed, ui::MessageIcon::None, ui::MessageButtons::OkCancel);
+        showFileError(kWriteFailed);
         return false;
     }
     MarkSaved();
@@ -223,24 +231,12 @@ bool TMainForm::FileSaveItemClick()
 bool TMainForm::FileSaveAs()
 {
     SaveCancelled = 0;
-    // The performance name as shown, without blanks or control characters around it.
-    std::string name;
-    if (auto* edit = dynamic_cast<ui::EditBox*>(window_->find("Pfm_Name")))
-        name = edit->text();
-    else
-        name.assign(reinterpret_cast<const char*>(Store().PfmCommon.Name),
-                    strnlen(reinterpret_cast<const char*>(Store().PfmCommon.Name), 12));
-    // Characters of code 32 or below around the name are left out.
-    const auto kept = [](unsigned char c) { return c > 32; };
-    const auto b = std::find_if(name.begin(), name.end(), kept);
-    const auto e = std::find_if(name.rbegin(), name.rend(), kept).base();
-    name = b < e ? std::string(b, e) : std::string();
     ui::FileDialogRequest request;
     request.title = "Quillon Pad SaveDialog";
     request.filters = {{"Quillon Pad SaveFile(*.qpd)", "*.qpd"}};
     request.initialFolder = "data";
     request.defaultExtension = "qpd";
-    request.fileName = name + ".qpd";
+    request.fileName = TrimmedPerformanceName() + ".qpd";
     request.overwritePrompt = true;
     const auto chosen = ui::dialogs().saveFile(request);
     if (!chosen.accepted) {

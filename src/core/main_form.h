@@ -94,6 +94,29 @@ public:
     bool FileSaveItemClick();
     // Asks for a name and saves; sets SaveCancelled. True when written.
     bool FileSaveAs();
+    // File > Open: a document (filter 1) or a raw SysEx file of Brannock Voicer (filter 2).
+    void FileOpenItemClick();
+    // File > Export MIDI File: the store's five dumps as a Standard MIDI File.
+    void ExportSMFClick();
+    // The performance name as shown, and without the blanks and control characters around it
+    // (the name that save dialogs suggest).
+    std::string PerformanceNameText();
+    std::string TrimmedPerformanceName();
+
+    // ---- formant-sequence memory --------------------------------------------------------------
+    // The six texts of the internal formant-sequence list and its selection, which the
+    // Performance page's list shows (PerformancePageServices::ShowFseqIntItems).
+    std::array<std::string, kFseqSlotCount> FseqIntItems;
+    std::int32_t FseqIntItemIndex = 0;
+    // File > Convert Syx to MIDI File.
+    void CnvSyx2SMFClick();
+    // Writes a `.syx` file into the selected internal slot.
+    void Pfm_Fseq_FseqIntWriteClick();
+    // Sends a `.syx` file into the edit buffer and shows its values; stores nothing.
+    void Pfm_Fseq_FseqTestBtnClick();
+    // Resets the list and the slots, and shows the notice asking for the memory to be cleared.
+    void FseqIntClear();
+    void FSEQTimerTimer();
 
     // ---- edit commands, stores to the synthesizer's memory, note reserves ------------------
     EditBuffers Edit;  // clipboards and undo copies
@@ -216,6 +239,8 @@ private:
     bool collect(ui::Timer& timer);
     bool transferRunning_ = false;
     void bindEditCommands();
+    // FSEQTimer from step 0, a tick of 200 ms for each slot the sequence takes.
+    void startFseqProgress(int sizeCode);
 
     midi::Backend& midi_;
     std::optional<std::string> documentArg_;

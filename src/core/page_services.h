@@ -1,6 +1,10 @@
 #pragma once
 // What the editor core asks of the Performance and Voice pages. Each page implements its
 // interface and registers itself with the main window; until it does, every call does nothing.
+#include <cstdint>
+#include <span>
+
+#include "core/parameter_store.h"
 
 namespace qp::core {
 
@@ -12,7 +16,16 @@ public:
     virtual void RefreshFseqControllersSystem() {}
     // The part mute button of part 0..3 was clicked (its down state is already set).
     virtual void PartMuteClick(int /*part*/) {}
+    // Reads the selection from TMainForm::FseqIntItemIndex.
     virtual void Pfm_Fseq_FseqIntChange() {}
+    // The internal formant-sequence list shows TMainForm::FseqIntItems and selects
+    // FseqIntItemIndex (which fires nothing); the core calls it whenever it changed them. A
+    // user's choice in the list writes FseqIntItemIndex before Pfm_Fseq_FseqIntChange runs.
+    virtual void ShowFseqIntItems() {}
+    // The test button: a sequence's playing values (as a FseqSlotInfo row) on the sheet, shown
+    // as a chosen internal sequence shows its row but without writing the two velocity edits.
+    // The caller holds UpdatingControls; nothing is stored or sent.
+    virtual void ShowFseqTestValues(std::span<const std::int32_t, kFseqSlotColumnCount> /*row*/) {}
 };
 
 class VoicePageServices {

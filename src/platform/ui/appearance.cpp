@@ -1,6 +1,8 @@
 #include "platform/ui/appearance.h"
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QWidget>
 
 #include "platform/ui/window.h"
@@ -15,6 +17,14 @@ void setFont(Control& control, int pixelSize, bool bold)
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     control.widget()->setFont(f);
+}
+
+void setTextColor(Control& control, std::uint32_t rgb)
+{
+    QPalette p = control.widget()->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgb(rgb));
+    p.setColor(QPalette::Text, QColor::fromRgb(rgb));
+    control.widget()->setPalette(p);
 }
 
 void centreOver(Window& window, const Window& owner)

@@ -1,0 +1,118 @@
+// File > Open and File > Export MIDI File.
+#include <algorithm>
+#include <cstring>
+
+#include "core/document_file.h"
+#include "core/effect_tail_mirror.h"
+#include "core/file_messages.h"
+#include "core/fseq_file.h"
+#include "core/main_form.h"
+#include "core/smf_file.h"
+#include "platform/os/atomic_file.h"
+#include "platform/ui/dialogs.h"
+
+namespace qp::core {
+
+namespace {
+constexpr const char* kProduct = "Quillon Pad";
+
+int shownVoiceTab(ui::Window& w)
+{
+    auto* tab = dynamic_cast<ui::TabControl*>(w.find("Vc_VoiceTab"));
+    return tab ? tab->tabIndex() : 0;
+}
+
+// Shows the next page and then the one shown before, so that their show handlers run again
+// over the new data.
+void revisitPages(ui::Window& w)
+{
+    auto* pages = dynamic_cast<ui::PageControl*>(w.find("RO1V_PageControl"));
+    if (!pages || pages->pageCount() == 0) return;
+    const int shown = std::max(pages->activePageIndex(), 0);
+    pages->setActivePageIndex((shown + 1) % pages->pageCount());
+    pages->setActivePageIndex(shown);
+}
+}  // namespace
+
+void showFileRefusal(const char* text) { ui::messageBox(kProduct, text, ui::MessageIcon::Warning); }
+
+void showFileError(const char* text)
+{
+    ui::messageBox("File Error", text, ui::MessageIcon::None, ui::MessageButtons::OkCancel);
+}
+
+std::string TMainForm::PerformanceNameText()
+{
+    if (auto* edit = dynamic_cast<ui::EditBox*>(window_->find("Pfm_Name"))) return edit->text();
+    const auto* name = reinterpret_cast<const char*>(Store().PfmCommon.Name);
+    return std::string(name, strnlen(name, 12));
+}
+
+std::string TMainForm::TrimmedPerformanceName()
+{
+    // Characters of code 32 or below around the name are left out.
+    std::string name = PerformanceNameText();
+    const auto kept = [](unsigned char c) { return c > 32; };
+    const auto b = std::find_if(name.begin(), name.end(), kept);
+    const auto e = std::find_if(name.rbegin(), name.rend(), kept).base();
+    return b < e ? std::string(b, e) : std::string();
+}
+
+void TMainForm::FileOpenItemClick()
+{
+    ui::FileDialogRequest request;
+    request.title = "Quillon Pad OpenDialog";
+    request.filters = {{"Quillon Pad SaveFile(qpd)", "*.qpd"}, {"\"Brannock Voicer\" SaveFile(fs1)", "*.fs1"}};
+    request.initialFolder = "data";
+    request.defaultExtension = "qpd";
+    const auto chosen = ui::dialogs().openFile(request);
+    if (!chosen.accepted) return;
+
+    // The filter chosen decides how the file is read, not its extension.
+    if (chosen.filterIndex == 1) {
+        // A file that can't be read fails the size or content test like any broken file.
+        if (readDocument(chosen.path, Store()) != DocumentRead::Ok) {
+            showFileRefusal(kNotOurFile);
+            return;
+        }
+        CurrentFileName = chosen.path;
+        LoadEffectTailMirror(State, Tables);
+        PerformancePage().RefreshPerformancePages();
+        VoicePage().RefreshVoicePage(shownVoiceTab(*window_));
+        if (StartSendAll) StartSendAll();
+    } else {
+        const auto bytes = readSysExFile(chosen.path);
+        if (!bytes) {
+            showFileError(kReadFailed);
+            return;
+        }
+        if (bytes->size() < 2 || (*bytes)[0] != 0xF0 || (*bytes)[1] != 0x43) {
+            showFileRefusal(kNotBrannockFile);
+            return;
+        }
+        // However many messages it holds, the file goes out as it is; receive-all then reads
+        // back what the synthesizer made of it.
+        SendSysEx(*bytes);
+        ui::messageBox(kProduct, "File reading was successful !", ui::MessageIcon::Information);
+        if (DataRcvAllClick) DataRcvAllClick();
+    }
+    revisitPages(*window_);
+    MarkSaved();
+}
+
+void TMainForm::ExportSMFClick()
+{
+    ui::FileDialogRequest request;
+    request.title = "Quillon Pad MIDI File SaveDialog";
+    request.filters = {{"MIDI File(SMF Format0)(*.mid)", "*.mid"}};
+    request.initialFolder = "data";
+    request.defaultExtension = "mid";
+    request.fileName = TrimmedPerformanceName() + ".mid";
+    const auto chosen = ui::dialogs().saveFile(request);
+    if (!chosen.accepted) return;
+
+    const std::vector<std::uint8_t> smf; // INTERIM
+    if (!os::writeFileAtomically(chosen.path, std::as_bytes(std::span(smf)))) showFileError(kMidiFileWriteFailed);
+}
+
+}  // namespace qp::core

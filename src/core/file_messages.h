@@ -1,0 +1,17 @@
+#pragma once
+// The boxes by which file commands report refusals and failures.
+namespace qp::core {
+
+inline constexpr const char* kNotOurFile = "File Error: This file is not Quillon Pad's file or broken file";
+inline constexpr const char* kNotBrannockFile = "File Error: This file is not Brannock Voicer's file or broken file";
+inline constexpr const char* kReadFailed = "Can't perform one of the following file operations: Open, Seek, Read, Close.";
+inline constexpr const char* kWriteFailed = "Can't perform one of the following file operations: Write.";
+inline constexpr const char* kMidiFileWriteFailed =
+    "Can't perform one of the following file operations: Write. This file is used by other application! ";
+
+// A warning box captioned with the product name.
+void showFileRefusal(const char* text);
+// A box captioned "File Error" with OK and Cancel and no icon; the answer is not used.
+void showFileError(const char* text);
+
+}  // namespace qp::core

@@ -1,0 +1,32 @@
+// The progress run after a formant sequence has gone out: eleven ticks with the windows
+// disabled and the thru cut, while the synthesizer writes its memory.
+#include <algorithm>
+
+#include "core/main_form.h"
+
+namespace qp::core {
+
+void TMainForm::startFseqProgress(int sizeCode)
+{
+    // No sequence takes more than four slots; a larger code would hold the windows for minutes.
+    const int slotsTaken = std::clamp(sizeCode, 0, 3) + 1;
+    auto& t = window_->timer("FSEQTimer");
+    t.setInterval(200 * slotsTaken);
+    t.setTag(0);
+    t.setEnabled(true);
+}
+
+void TMainForm::FSEQTimerTimer()
+{
+    auto& t = window_->timer("FSEQTimer");
+    const int step = t.tag();
+    if (step == 0) {
+        t.setTag(1);
+    } else if (step >= 1 && step <= 9) {
+        t.setTag(step + 1);
+    } else if (step == 10) {
+        t.setEnabled(false);
+    }
+}
+
+}  // namespace qp::core

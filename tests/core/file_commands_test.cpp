@@ -1,0 +1,387 @@
+// File > Open, Save, Save As, Export MIDI File and Convert Syx to MIDI File on a main window.
+#include <cstring>
+#include <fstream>
+
+#include "core/document_file.h"
+#include "core/fseq_file.h"
+#include "core/fseq_windows.h"
+#include "core/fseq_fixture.h"
+#include "core/form_fixture.h"
+
+namespace fs = std::filesystem;
+using namespace qp;
+using qp::test::FormFixture;
+
+namespace {
+
+constexpr const char* kNotOurFile = "File Error: This file is not Quillon Pad's file or broken file";
+constexpr const char* kNotBrannock = "File Error: This file is not Brannock Voicer's file or broken file";
+constexpr const char* kReadFailed = "Can't perform one of the following file operations: Open, Seek, Read, Close.";
+constexpr const char* kMidiWriteFailed =
+    "Can't perform one of the following file operations: Write. This file is used by other application! ";
+
+struct FileCommands : FormFixture {
+    std::vector<std::string> pageShows;
+
+    FileCommands()
+    {
+        auto& w = form->Form();
+        w.add<ui::TabControl>("Vc_VoiceTab", "Vc_TabSheet").setTabs({"Voice1", "Voice2", "Voice3", "Voice4"});
+        showWithDevices();
+        pageShows.clear();
+        performance.calls.clear();
+        voice.calls.clear();
+        w.get<ui::TabSheet>("Pfm_TabSheet").onShow = [this] { pageShows.push_back("Performance"); };
+        w.get<ui::TabSheet>("Vc_TabSheet").onShow = [this] { pageShows.push_back("Voice"); };
+    }
+
+    // A document whose store differs from the initial one in name, a value and every tail row.
+    core::ParameterStore documentStore()
+    {
+        core::ParameterStore s = store();
+        std::memcpy(s.PfmCommon.Name, "DocName\0\0\0\0\0", 12);
+        s.PfmCommon.Volume = 77;
+        auto& e = s.PfmEffect;
+        e.ReverbType = 1;  // "Hall1": 11 rows, the last one "Reverb Pan"
+        e.ReverbPara[10] = 21;
+        const int v = form->Tables.effectType(e.VariationType, tables::VariationBlock).RowCount;
+        e.VariationPara[v - 2] = 22;  // Var Pan
+        e.VariationPara[v - 1] = 23;  // SendVar-Rev
+        const int i = form->Tables.effectType(e.InsertionType, tables::InsertionBlock).RowCount;
+        e.InsertionPara[i - 4] = 24;  // Ins Pan
+        e.InsertionPara[i - 3] = 25;  // SendIns-Rev
+        e.InsertionPara[i - 2] = 26;  // SendIns-Var
+        e.InsertionPara[i - 1] = 27;  // InsDryLevel
+        return s;
+    }
+
+    fs::path writeDoc(const std::string& name, const core::ParameterStore& s)
+    {
+        const auto p = home / name;
+        EXPECT_TRUE(core::writeDocument(p, s));
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST_F(FileCommands, OpeningADocumentReplacesTheStoreAndSendsItAll)
+{
+    const auto doc = documentStore();
+    const auto path = writeDoc("doc.qpd", doc);
+    form->CurrentFileName = "before.qpd";
+    form->State.PartMute[2] = 1;
+    form->State.VoicedOpMute[1][3] = 1;
+    form->Form().get<ui::TabControl>("Vc_VoiceTab").setTabIndex(2);
+    form->MarkModified();
+
+    dialogs.chooseFile(path.string(), 1);
+    form->Form().mainMenu().find("FileOpenItem")->click();
+
+    ASSERT_EQ(dialogs.openRequests.size(), 1u);
+    const auto& r = dialogs.openRequests[0];
+    EXPECT_EQ(r.title, "Quillon Pad OpenDialog");
+    ASSERT_EQ(r.filters.size(), 2u);
+    EXPECT_EQ(r.filters[0].description, "Quillon Pad SaveFile(qpd)");
+    EXPECT_EQ(r.filters[0].pattern, "*.qpd");
+    EXPECT_EQ(r.filters[1].description, "\"Brannock Voicer\" SaveFile(fs1)");
+    EXPECT_EQ(r.filters[1].pattern, "*.fs1");
+    EXPECT_EQ(r.initialFolder, "data");
+    EXPECT_EQ(r.defaultExtension, "qpd");
+
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(std::memcmp(&store(), &doc, sizeof doc), 0);
+    EXPECT_EQ(form->CurrentFileName, path.string());
+    EXPECT_EQ(performance.calls, std::vector<std::string>{"RefreshPerformancePages"});
+    EXPECT_EQ(voice.calls, std::vector<std::string>{"RefreshVoicePage 2"});
+    EXPECT_EQ(sendAllStarts, 1);
+    EXPECT_EQ(receiveAllStarts, 0);
+    EXPECT_EQ(pageShows, (std::vector<std::string>{"Voice", "Performance"}));
+    EXPECT_EQ(form->Form().get<ui::PageControl>("RO1V_PageControl").activePageIndex(), 0);
+    EXPECT_EQ(form->Proto.Modified, 0);
+    EXPECT_EQ(form->Form().caption(), "Quillon Pad");
+    // The mirror follows the new tail rows; the mutes are not the document's and stay.
+    const std::int32_t mirror[] = {21, 23, 22, 27, 26, 25, 24};
+    EXPECT_EQ(std::memcmp(form->State.EffectTailMirror, mirror, sizeof mirror), 0);
+    EXPECT_EQ(form->State.PartMute[2], 1);
+    EXPECT_EQ(form->State.VoicedOpMute[1][3], 1);
+    EXPECT_TRUE(out.buffers.empty());  // sending is send-all's business
+}
+
+TEST_F(FileCommands, ABrannockFileIsSentWholeAndReadBack)
+{
+    // Two messages in one file; byte 2 of the first takes the device number.
+    const std::vector<std::uint8_t> fs1 = {0xF0, 0x43, 0x00, 0x5E, 0x01, 0x02, 0xF7,
+                                           0xF0, 0x43, 0x10, 0x5E, 0x10, 0x00, 0x00, 0x05, 0xF7};
+    const auto path = home / "voices.fs1";
+    test::writeBytes(path, fs1);
+    form->CurrentFileName = "previous.qpd";
+    form->Proto.DeviceNumber = 5;
+    form->MarkModified();
+    const auto before = store();
+    int receiveAllWhileBoxOpen = -1;
+    dialogs.whileOpen = [&](const ui::MessageBoxRequest&) { receiveAllWhileBoxOpen = receiveAllStarts; };
+
+    dialogs.chooseFile(path.string(), 2);
+    form->FileOpenItemClick();
+
+    auto expected = fs1;
+    expected[2] = 0x05;
+    EXPECT_EQ(out.buffers, std::vector<std::vector<std::uint8_t>>{expected});
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, "File reading was successful !");
+    EXPECT_EQ(dialogs.boxes[0].caption, "Quillon Pad");
+    EXPECT_EQ(dialogs.boxes[0].icon, ui::MessageIcon::Information);
+    EXPECT_EQ(receiveAllWhileBoxOpen, 0);
+    EXPECT_EQ(receiveAllStarts, 1);
+    EXPECT_EQ(sendAllStarts, 0);
+    EXPECT_EQ(form->CurrentFileName, "previous.qpd");
+    EXPECT_EQ(std::memcmp(&store(), &before, sizeof before), 0);
+    EXPECT_EQ(pageShows, (std::vector<std::string>{"Voice", "Performance"}));
+    EXPECT_EQ(form->Proto.Modified, 0);
+    EXPECT_EQ(form->Form().caption(), "Quillon Pad");
+}
+
+// Every refusal leaves the store, the caption and the file name as they were and sends nothing.
+TEST_F(FileCommands, RefusedFiles)
+{
+    const auto valid = test::readBytes(writeDoc("valid.qpd", documentStore()));
+    auto shorter = valid;
+    shorter.pop_back();
+    auto longer = valid;
+    longer.push_back(0);
+    auto magic = valid;
+    magic[4] = 'o';
+    auto zero = valid;
+    zero[11] = ' ';
+    auto version = valid;
+    version[12] = 101;
+    std::vector<std::uint8_t> huge(core::kSysExFileLimit + 1, 0);
+    huge[0] = 0xF0;
+    huge[1] = 0x43;
+
+    struct Case {
+        const char* name;
+        std::optional<std::vector<std::uint8_t>> bytes;  // nothing: no such file
+        int filter;
+        const char* text;
+        const char* caption;
+    };
+    const std::vector<Case> cases = {
+        {"12,995 bytes", shorter, 1, kNotOurFile, "Quillon Pad"},
+        {"12,997 bytes", longer, 1, kNotOurFile, "Quillon Pad"},
+        {"wrong magic", magic, 1, kNotOurFile, "Quillon Pad"},
+        {"magic without its zero byte", zero, 1, kNotOurFile, "Quillon Pad"},
+        {"version 101", version, 1, kNotOurFile, "Quillon Pad"},
+        {"no such document", std::nullopt, 1, kNotOurFile, "Quillon Pad"},
+        {"a document through the fs1 filter", valid, 2, kNotBrannock, "Quillon Pad"},
+        {"not F0 43", std::vector<std::uint8_t>{0xF0, 0x44, 0x00, 0xF7}, 2, kNotBrannock, "Quillon Pad"},
+        {"a single F0", std::vector<std::uint8_t>{0xF0}, 2, kNotBrannock, "Quillon Pad"},
+        {"empty", std::vector<std::uint8_t>{}, 2, kNotBrannock, "Quillon Pad"},
+        {"no such fs1 file", std::nullopt, 2, kReadFailed, "File Error"},
+        {"an fs1 file past the size limit", huge, 2, kReadFailed, "File Error"},
+    };
+    form->CurrentFileName = "kept.qpd";
+    form->MarkModified();
+    const auto before = store();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = home / "file";
+        fs::remove(path);
+        if (c.bytes) test::writeBytes(path, *c.bytes);
+        dialogs.boxes.clear();
+        dialogs.chooseFile(path.string(), c.filter);
+        form->FileOpenItemClick();
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, c.text);
+        EXPECT_EQ(dialogs.boxes[0].caption, c.caption);
+        EXPECT_EQ(std::memcmp(&store(), &before, sizeof before), 0);
+        EXPECT_EQ(form->CurrentFileName, "kept.qpd");
+        EXPECT_EQ(form->Form().caption(), "Quillon Pad (Changed)");
+        EXPECT_EQ(form->Proto.Modified, 1);
+    }
+    EXPECT_TRUE(out.buffers.empty());
+    EXPECT_EQ(sendAllStarts + receiveAllStarts, 0);
+    EXPECT_TRUE(performance.calls.empty());
+
+    // Cancelling the dialog does nothing at all.
+    dialogs.boxes.clear();
+    dialogs.cancelFile();
+    form->FileOpenItemClick();
+    EXPECT_TRUE(dialogs.boxes.empty());
+    EXPECT_EQ(form->Form().caption(), "Quillon Pad (Changed)");
+}
+
+TEST_F(FileCommands, SaveAndSaveAs)
+{
+    std::memcpy(store().PfmCommon.Name, " \tMy Perf \x01\0", 12);
+    const auto good = (home / "saved.qpd").string();
+    const auto bad = (home / "missing" / "x.qpd").string();
+    struct Case {
+        const char* name;
+        bool saveAs;                         // File > Save As, else File > Save
+        std::string current;                 // CurrentFileName before
+        std::optional<std::string> chosen;   // the dialog's answer; nothing: cancelled
+        bool written;
+        std::string currentAfter;
+        int saveCancelled;
+    };
+    const std::vector<Case> cases = {
+        {"Save without a name runs Save As", false, "", good, true, good, 0},
+        {"Save As cancelled", true, "old.qpd", std::nullopt, false, "old.qpd", 1},
+        {"Save As to a missing folder", true, "", bad, false, bad, 0},
+        {"Save to the current name", false, good, std::nullopt, true, good, 0},
+        {"Save As confirmed", true, "old.qpd", good, true, good, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(good);
+        dialogs.saveRequests.clear();
+        dialogs.boxes.clear();
+        form->CurrentFileName = c.current;
+        form->SaveCancelled = 7;
+        form->MarkModified();
+        const bool dialogRuns = c.saveAs || c.current.empty();
+        if (dialogRuns) c.chosen ? dialogs.chooseFile(*c.chosen) : dialogs.cancelFile();
+        const bool ok = c.saveAs ? form->FileSaveAs() : form->FileSaveItemClick();
+        EXPECT_EQ(ok, c.written);
+        EXPECT_EQ(fs::exists(good), c.written);
+        EXPECT_EQ(form->Proto.Modified, c.written ? 0 : 1);
+        EXPECT_EQ(form->Form().caption(), c.written ? "Quillon Pad" : "Quillon Pad (Changed)");
+        EXPECT_EQ(form->CurrentFileName, c.currentAfter);
+        if (dialogRuns) {
+            EXPECT_EQ(form->SaveCancelled, c.saveCancelled);
+            ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+            EXPECT_EQ(dialogs.saveRequests[0].fileName, "My Perf.qpd");
+            EXPECT_EQ(dialogs.saveRequests[0].title, "Quillon Pad SaveDialog");
+            EXPECT_EQ(dialogs.saveRequests[0].defaultExtension, "qpd");
+        }
+        if (c.chosen == bad) {
+            ASSERT_EQ(dialogs.boxes.size(), 1u);
+            EXPECT_EQ(dialogs.boxes[0].text, "Can't perform one of the following file operations: Write.");
+            EXPECT_EQ(dialogs.boxes[0].caption, "File Error");
+        }
+    }
+}
+
+TEST(FseqStoreForm, OffersTheSlotsFromWhichTheSequenceFits)
+{
+    test::ScriptedDialogs dialogs;
+    const std::vector<std::string> all = {"Current", "Int 1", "Int 2", "Int 3", "Int 4", "Int 5", "Int 6"};
+    struct Case {
+        std::int32_t code;
+        std::size_t items;
+    };
+    for (const Case c : {Case{0, 7}, Case{1, 6}, Case{2, 5}, Case{3, 4}, Case{4, 7}, Case{-1, 7}}) {
+        SCOPED_TRACE(c.code);
+        std::int32_t result = -5;
+        core::TFSEQStoreForm dialog(nullptr, result, c.code);
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(dialog.caption(), "Quillon Pad");
+        EXPECT_EQ(dialog.clientWidth(), 462);
+        EXPECT_EQ(dialog.clientHeight(), 110);
+        std::vector<std::string> shown;
+        dialogs.modalScripts.push_back([&](ui::Window& w) {
+            auto& radio = w.get<ui::RadioGroup>("FSEQStoreRadio");
+            shown = radio.items();
+            EXPECT_EQ(radio.itemIndex(), 1);
+            radio.userClick(static_cast<int>(c.items) - 1);
+            w.get<ui::Button>("FSEQStoreBtn").click();
+        });
+        dialog.execute();
+        EXPECT_EQ(shown, std::vector<std::string>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(c.items)));
+        EXPECT_EQ(result, static_cast<std::int32_t>(c.items) - 1);
+    }
+    EXPECT_EQ(dialogs.modalWindows.size(), 6u);
+}
+
+TEST_F(FileCommands, ConvertingASyxFile)
+{
+    const auto syxPath = home / "seq.syx";
+    const auto syx = test::makeSyx({.size = 20000, .sizeCode = 3, .name = "Sequence"});
+    test::writeBytes(syxPath, syx);
+    const auto midPath = home / "out.mid";
+    form->Proto.DeviceNumber = 9;
+    const auto before = store();
+
+    std::vector<std::string> offered;
+    dialogs.chooseFile(syxPath.string());
+    dialogs.modalScripts.push_back([&](ui::Window& w) {
+        auto& radio = w.get<ui::RadioGroup>("FSEQStoreRadio");
+        offered = radio.items();
+        radio.userClick(2);  // "Int 2"
+        w.get<ui::Button>("FSEQStoreBtn").click();
+    });
+    dialogs.chooseFile(midPath.string());
+    form->Form().mainMenu().find("CnvSyx2SMF")->click();
+
+    ASSERT_EQ(dialogs.openRequests.size(), 1u);
+    EXPECT_EQ(dialogs.openRequests[0].title, "Select FSEQ File (syx)");
+    EXPECT_EQ(dialogs.openRequests[0].filters[0].description, "FSEQ Sysex file (*.syx)");
+    EXPECT_EQ(dialogs.openRequests[0].initialFolder, "syx");
+    EXPECT_EQ(offered, (std::vector<std::string>{"Current", "Int 1", "Int 2", "Int 3"}));
+    EXPECT_EQ(form->FseqSizeCode, 3);
+    EXPECT_EQ(form->FseqStoreTarget, 2);
+    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(dialogs.saveRequests[0].title, "Quillon Pad MIDI File SaveDialog");
+    EXPECT_EQ(dialogs.saveRequests[0].fileName, (home / "seq.mid").string());
+    EXPECT_EQ(dialogs.saveRequests[0].filters[0].description, "MIDI File(SMF Format0)(*.mid)");
+    EXPECT_EQ(dialogs.saveRequests[0].defaultExtension, "mid");
+
+    const auto f = test::readBytes(midPath);
+    ASSERT_EQ(f.size(), 20072u);
+    auto message = syx;
+    message[6] = 0x61;
+    message[8] = 0x01;
+    message[19998] = test::checksumOf(message);
+    EXPECT_EQ(std::vector<std::uint8_t>(f.begin() + 68, f.end() - 5),
+              std::vector<std::uint8_t>(message.begin() + 1, message.end()));
+    EXPECT_EQ(test::readWithMido({midPath}),
+              std::vector<std::string>{"type=0 tracks=1 name=" + test::hexOf(f.data() + 26, 15) +
+                                       " sysex=" + test::hexOf(message.data() + 1, message.size() - 2)});
+    // Nothing goes to the synthesizer, nothing in the editor changes.
+    EXPECT_TRUE(out.buffers.empty());
+    EXPECT_EQ(std::memcmp(&store(), &before, sizeof before), 0);
+    EXPECT_EQ(form->Proto.Modified, 0);
+    EXPECT_EQ(test::readBytes(syxPath), syx);
+}
+
+TEST_F(FileCommands, ConverterCancelsAndFailures)
+{
+    const auto syxPath = home / "seq.syx";
+    test::writeBytes(syxPath, test::makeSyx({.size = 100, .sizeCode = 0}));
+
+    // The save dialog cancelled: nothing written, the target kept.
+    dialogs.chooseFile(syxPath.string());
+    dialogs.modalScripts.push_back([](ui::Window& w) {
+        w.get<ui::RadioGroup>("FSEQStoreRadio").userClick(0);
+        w.get<ui::Button>("FSEQStoreBtn").click();
+    });
+    dialogs.cancelFile();
+    form->CnvSyx2SMFClick();
+    EXPECT_EQ(form->FseqStoreTarget, 0);
+    EXPECT_FALSE(fs::exists(home / "seq.mid"));
+    EXPECT_TRUE(dialogs.boxes.empty());
+
+    // A file shorter than its header, and a file that isn't there.
+    auto shortSyx = test::makeSyx({});
+    shortSyx.resize(40);
+    test::writeBytes(home / "short.syx", shortSyx);
+    for (const auto& p : {home / "short.syx", home / "none.syx"}) {
+        dialogs.boxes.clear();
+        dialogs.chooseFile(p.string());
+        form->CnvSyx2SMFClick();
+        ASSERT_EQ(dialogs.boxTexts(), std::vector<std::string>{kReadFailed});
+        EXPECT_EQ(dialogs.boxes[0].caption, "File Error");
+        EXPECT_EQ(dialogs.boxes[0].buttons, ui::MessageButtons::OkCancel);
+    }
+    EXPECT_EQ(dialogs.modalWindows.size(), 1u);
+
+    // A MIDI file that can't be written.
+    dialogs.boxes.clear();
+    dialogs.chooseFile(syxPath.string());
+    dialogs.chooseFile((home / "missing" / "x.mid").string());
+    form->CnvSyx2SMFClick();
+    EXPECT_EQ(dialogs.boxTexts(), std::vector<std::string>{kMidiWriteFailed});
+    EXPECT_EQ(dialogs.boxes[0].caption, "File Error");
+}
