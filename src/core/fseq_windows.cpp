@@ -63,12 +63,13 @@ void TFSEQ_InitInfoForm::drawSteps()
         const char* display2;
         const char* action1;
         const char* action2;
+        const char* button;
     };
     constexpr std::array<Step, 4> steps = {{
-        {"UTILITY", "", "Push the", "UTIL button"},
-        {"UTIL", ">INITIAL", "Select INITIAL", "and push ENTER"},
-        {"INITIAL", ">Fseq", "Select Fseq", "and push ENTER"},
-        {"Fseq  all", "Are you sure?", "Select all", "and push ENTER"},
+        {"UTILITY", "", "Push the", "UTIL button", "UTIL"},
+        {"UTIL", ">INITIAL", "Select INITIAL", "and push ENTER", "ENTER"},
+        {"INITIAL", ">Fseq", "Select Fseq", "and push ENTER", "ENTER"},
+        {"Fseq  >all", "Sure?", "Select all", "and push ENTER", "ENTER"},
     }};
     constexpr int w = forms::kFseqInitPictureWidth / 4;
     auto c = get<ui::Image>("FSEQInitImage").canvas();
@@ -97,6 +98,12 @@ void TFSEQ_InitInfoForm::drawSteps()
         c->setFontColor(ui::Colors::Black);
         c->textOut(x + 6, 84, s.action1);
         c->textOut(x + 6, 100, s.action2);
+        // The button to press.
+        c->setPen(ui::Colors::Black);
+        c->setBrush(ui::Colors::Silver);
+        c->rectangle({x + 6, 118, 50, 18});
+        c->setFont(10, true);
+        c->textOut(x + 31 - c->textWidth(s.button) / 2, 120, s.button);
         if (i < 3) {
             c->setPen(ui::Colors::Gray, 2);
             c->line(x + w - 5, 50, x + w + 3, 50);
