@@ -4,7 +4,7 @@
 
 #include "core/document_file.h"
 #include "core/effect_tail_mirror.h"
-#include "core/file_messages.h"
+#include "core/file_dialogs.h"
 #include "core/fseq_file.h"
 #include "core/main_form.h"
 #include "core/smf_file.h"
@@ -39,6 +39,22 @@ void showFileRefusal(const char* text) { ui::messageBox(kProduct, text, ui::Mess
 void showFileError(const char* text)
 {
     ui::messageBox("File Error", text, ui::MessageIcon::None, ui::MessageButtons::OkCancel);
+}
+
+ui::FileDialogRequest SaveSMFDialog(const std::string& fileName)
+{
+    ui::FileDialogRequest request;
+    request.title = "Quillon Pad MIDI File SaveDialog";
+    request.filters = {{"MIDI File(SMF Format0)(*.mid)", "*.mid"}};
+    request.initialFolder = "data";
+    request.defaultExtension = "mid";
+    request.fileName = fileName;
+    return request;
+}
+
+void writeMidiFile(const std::string& path, std::span<const std::uint8_t> bytes)
+{
+    if (!os::writeFileAtomically(path, std::as_bytes(bytes))) showFileError(kMidiFileWriteFailed);
 }
 
 std::string TMainForm::PerformanceNameText()
@@ -102,17 +118,11 @@ void TMainForm::FileOpenItemClick()
 
 void TMainForm::ExportSMFClick()
 {
-    ui::FileDialogRequest request;
-    request.title = "Quillon Pad MIDI File SaveDialog";
-    request.filters = {{"MIDI File(SMF Format0)(*.mid)", "*.mid"}};
-    request.initialFolder = "data";
-    request.defaultExtension = "mid";
-    request.fileName = TrimmedPerformanceName() + ".mid";
-    const auto chosen = ui::dialogs().saveFile(request);
+    const auto chosen = ui::dialogs().saveFile(SaveSMFDialog(TrimmedPerformanceName() + ".mid"));
     if (!chosen.accepted) return;
 
     const std::vector<std::uint8_t> smf; // INTERIM
-    if (!os::writeFileAtomically(chosen.path, std::as_bytes(std::span(smf)))) showFileError(kMidiFileWriteFailed);
+    writeMidiFile(chosen.path, smf);
 }
 
 }  // namespace qp::core

@@ -2,13 +2,12 @@
 // internal slot, the test into the edit buffer and the Clear command.
 #include <filesystem>
 
-#include "core/file_messages.h"
+#include "core/file_dialogs.h"
 #include "core/fseq_file.h"
 #include "core/fseq_windows.h"
 #include "core/main_form.h"
 #include "core/smf_file.h"
 #include "core/store_init.h"
-#include "platform/os/atomic_file.h"
 #include "platform/ui/dialogs.h"
 
 namespace qp::core {
@@ -55,16 +54,11 @@ void TMainForm::CnvSyx2SMFClick()
     FseqStoreTarget = target;
     retargetFseq(chosen->file.bytes, FseqStoreTarget);
 
-    ui::FileDialogRequest request;
-    request.title = "Quillon Pad MIDI File SaveDialog";
-    request.filters = {{"MIDI File(SMF Format0)(*.mid)", "*.mid"}};
-    request.initialFolder = "data";
-    request.defaultExtension = "mid";
-    request.fileName = std::filesystem::path(chosen->path).replace_extension(".mid").string();
-    const auto save = ui::dialogs().saveFile(request);
+    // The `.syx` file's name with ".mid" for its extension.
+    const auto save =
+        ui::dialogs().saveFile(SaveSMFDialog(std::filesystem::path(chosen->path).replace_extension(".mid").string()));
     if (!save.accepted) return;
-    const auto smf = buildConvertedSmf(chosen->file.bytes);
-    if (!os::writeFileAtomically(save.path, std::as_bytes(std::span(smf)))) showFileError(kMidiFileWriteFailed);
+    writeMidiFile(save.path, buildConvertedSmf(chosen->file.bytes));
 }
 
 void TMainForm::Pfm_Fseq_FseqIntWriteClick()

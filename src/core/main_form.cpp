@@ -7,7 +7,7 @@
 #include "core/about_box.h"
 #include "core/document_file.h"
 #include "core/effect_tail_mirror.h"
-#include "core/file_messages.h"
+#include "core/file_dialogs.h"
 #include "core/fseq_file.h"
 #include "core/midi_setup.h"
 #include "core/store_init.h"

@@ -1,5 +1,12 @@
 #pragma once
-// The boxes by which file commands report refusals and failures.
+// What the file commands share: the boxes by which they report refusals and failures, and
+// the dialog and writing of a MIDI file.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/ui/dialogs.h"
+
 namespace qp::core {
 
 inline constexpr const char* kNotOurFile = "File Error: This file is not Quillon Pad's file or broken file";
@@ -13,5 +20,10 @@ inline constexpr const char* kMidiFileWriteFailed =
 void showFileRefusal(const char* text);
 // A box captioned "File Error" with OK and Cancel and no icon; the answer is not used.
 void showFileError(const char* text);
+
+// SaveSMFDialog with the suggested name.
+ui::FileDialogRequest SaveSMFDialog(const std::string& fileName);
+// Writes a MIDI file (a failed write leaves an existing file as it was) and reports a failure.
+void writeMidiFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace qp::core
