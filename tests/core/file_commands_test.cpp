@@ -385,3 +385,27 @@ TEST_F(FileCommands, ConverterCancelsAndFailures)
     EXPECT_EQ(dialogs.boxTexts(), std::vector<std::string>{kMidiWriteFailed});
     EXPECT_EQ(dialogs.boxes[0].caption, "File Error");
 }
+
+TEST_F(FileCommands, TheCommandLineDocumentLoadsTheMirrorToo)
+{
+    const auto path = writeDoc("arg.qpd", documentStore());
+    core::TMainForm f(midi, os::programFolder(), path.string());
+    f.StartSendAll = [] {};
+    f.Form().show();
+    EXPECT_EQ(f.CurrentFileName, path.string());
+    const std::int32_t mirror[] = {21, 23, 22, 27, 26, 25, 24};
+    EXPECT_EQ(std::memcmp(f.State.EffectTailMirror, mirror, sizeof mirror), 0);
+    f.Form().hide();
+}
+
+TEST_F(FileCommands, ATypeNumberThatDoesNotExistLeavesItsBlocksMirror)
+{
+    auto doc = documentStore();
+    doc.PfmEffect.ReverbType = 99;
+    doc.PfmEffect.InsertionType = -1;
+    dialogs.chooseFile(writeDoc("odd.qpd", doc).string(), 1);
+    form->FileOpenItemClick();
+    // Reverb and insertion keep their initial 63 and 127, 0, 0, 63; variation follows.
+    const std::int32_t mirror[] = {63, 23, 22, 127, 0, 0, 63};
+    EXPECT_EQ(std::memcmp(form->State.EffectTailMirror, mirror, sizeof mirror), 0);
+}
