@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/bulk_dump.h"
 #include "core/document_file.h"
 #include "core/effect_tail_mirror.h"
 #include "core/file_dialogs.h"
@@ -15,12 +16,6 @@ namespace qp::core {
 
 namespace {
 constexpr const char* kProduct = "Quillon Pad";
-
-int shownVoiceTab(ui::Window& w)
-{
-    auto* tab = dynamic_cast<ui::TabControl*>(w.find("Vc_VoiceTab"));
-    return tab ? tab->tabIndex() : 0;
-}
 
 // Shows the next page and then the one shown before, so that their show handlers run again
 // over the new data.
@@ -94,8 +89,8 @@ void TMainForm::FileOpenItemClick()
         CurrentFileName = chosen.path;
         LoadEffectTailMirror(State, Tables);
         PerformancePage().RefreshPerformancePages();
-        VoicePage().RefreshVoicePage(shownVoiceTab(*window_));
-        if (StartSendAll) StartSendAll();
+        VoicePage().RefreshVoicePage(shownVoiceTab());
+        StartAllSendTimer();
     } else {
         const auto bytes = readSysExFile(chosen.path);
         if (!bytes) {
@@ -110,7 +105,7 @@ void TMainForm::FileOpenItemClick()
         // back what the synthesizer made of it.
         SendSysEx(*bytes);
         ui::messageBox(kProduct, "File reading was successful !", ui::MessageIcon::Information);
-        if (DataRcvAllClick) DataRcvAllClick();
+        DataRcvAllClick();
     }
     revisitPages(*window_);
     MarkSaved();
@@ -121,8 +116,13 @@ void TMainForm::ExportSMFClick()
     const auto chosen = ui::dialogs().saveFile(SaveSMFDialog(TrimmedPerformanceName() + ".mid"));
     if (!chosen.accepted) return;
 
-    const std::vector<std::uint8_t> smf; // INTERIM
-    writeMidiFile(chosen.path, smf);
+    // Built afresh by the builders that sending uses; a file carries device number 0.
+    const auto performance = BuildPerformanceDump(Store(), Tables);
+    std::array<VoiceDumpBuffer, kVoiceCount> voices;
+    for (int v = 0; v < kVoiceCount; ++v) voices[static_cast<size_t>(v)] = BuildVoiceDump(Store(), v);
+    const auto system = BuildSystemDump(Store());
+    writeMidiFile(chosen.path, buildExportSmf(exportTrackName(PerformanceNameText()), performance,
+                                              {voices[0], voices[1], voices[2], voices[3]}, system));
 }
 
 }  // namespace qp::core

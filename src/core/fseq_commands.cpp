@@ -63,6 +63,7 @@ void TMainForm::CnvSyx2SMFClick()
 
 void TMainForm::Pfm_Fseq_FseqIntWriteClick()
 {
+    if (TransferRunning()) return;
     const int i = FseqIntItemIndex;
     if (!fseqSlotFree(FseqIntItems, i)) {
         information("Can't overwrite this internal FSEQ data!");
@@ -98,6 +99,7 @@ void TMainForm::Pfm_Fseq_FseqIntWriteClick()
 
 void TMainForm::Pfm_Fseq_FseqTestBtnClick()
 {
+    if (TransferRunning()) return;
     auto chosen = chooseFseqFile();
     if (!chosen) return;
     auto& [bytes, header] = chosen->file;

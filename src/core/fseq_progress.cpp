@@ -2,6 +2,7 @@
 // disabled and the thru cut, while the synthesizer writes its memory.
 #include <algorithm>
 
+#include "core/bulk_dump_window.h"
 #include "core/main_form.h"
 
 namespace qp::core {
@@ -10,10 +11,8 @@ void TMainForm::startFseqProgress(int sizeCode)
 {
     // No sequence takes more than four slots; a larger code would hold the windows for minutes.
     const int slotsTaken = std::clamp(sizeCode, 0, 3) + 1;
-    auto& t = window_->timer("FSEQTimer");
-    t.setInterval(200 * slotsTaken);
-    t.setTag(0);
-    t.setEnabled(true);
+    window_->timer("FSEQTimer").setInterval(200 * slotsTaken);
+    beginTransfer("FSEQTimer");
 }
 
 void TMainForm::FSEQTimerTimer()
@@ -21,11 +20,20 @@ void TMainForm::FSEQTimerTimer()
     auto& t = window_->timer("FSEQTimer");
     const int step = t.tag();
     if (step == 0) {
+        windowsOff();
+        DisconnectThru();
+        DataBulkDump = std::make_unique<TDataBulkDump>();
+        DataBulkDump->setText("Now Sending FSEQ Data!");
+        DataBulkDump->Form().show();
         t.setTag(1);
     } else if (step >= 1 && step <= 9) {
+        DataBulkDump->advance(27);
         t.setTag(step + 1);
     } else if (step == 10) {
         t.setEnabled(false);
+        ReconnectThru();
+        DataBulkDump.reset();
+        endTransfer();
     }
 }
 

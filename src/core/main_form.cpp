@@ -47,6 +47,7 @@ TMainForm::TMainForm(midi::Backend& midi, std::filesystem::path programFolder,
     tables::InitDisplayTables(Tables);
     InitAllData(State, Tables);
     for (int s = 0; s < kFseqSlotCount; ++s) FseqIntItems[static_cast<size_t>(s)] = fseqFreeSlotText(s + 1);
+    Pfm_Fseq_FseqIntClearClick = [this] { FseqIntClear(); };
 }
 
 TMainForm::~TMainForm() = default;

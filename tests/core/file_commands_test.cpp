@@ -2,6 +2,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "core/bulk_dump.h"
 #include "core/document_file.h"
 #include "core/fseq_file.h"
 #include "core/fseq_windows.h"
@@ -94,8 +95,8 @@ TEST_F(FileCommands, OpeningADocumentReplacesTheStoreAndSendsItAll)
     EXPECT_EQ(form->CurrentFileName, path.string());
     EXPECT_EQ(performance.calls, std::vector<std::string>{"RefreshPerformancePages"});
     EXPECT_EQ(voice.calls, std::vector<std::string>{"RefreshVoicePage 2"});
-    EXPECT_EQ(sendAllStarts, 1);
-    EXPECT_EQ(receiveAllStarts, 0);
+    EXPECT_TRUE(running("AllSendTimer"));
+    EXPECT_FALSE(running("AllRcvTimer"));
     EXPECT_EQ(pageShows, (std::vector<std::string>{"Voice", "Performance"}));
     EXPECT_EQ(form->Form().get<ui::PageControl>("RO1V_PageControl").activePageIndex(), 0);
     EXPECT_EQ(form->Proto.Modified, 0);
@@ -106,6 +107,12 @@ TEST_F(FileCommands, OpeningADocumentReplacesTheStoreAndSendsItAll)
     EXPECT_EQ(form->State.PartMute[2], 1);
     EXPECT_EQ(form->State.VoicedOpMute[1][3], 1);
     EXPECT_TRUE(out.buffers.empty());  // sending is send-all's business
+
+    // Send-all ends by sending the muted part's volume 0 again over the document's volume.
+    for (int step = 0; step <= 28; ++step) form->Form().timer("AllSendTimer").tick();
+    ASSERT_GE(out.buffers.size(), 7u);
+    EXPECT_EQ(out.buffers[6], (std::vector<std::uint8_t>{0xF0, 0x43, 0x10, 0x5E, 0x32, 0x00, 0x0B, 0x00, 0x00, 0xF7}));
+    EXPECT_FALSE(running("AllSendTimer"));
 }
 
 TEST_F(FileCommands, ABrannockFileIsSentWholeAndReadBack)
@@ -119,8 +126,8 @@ TEST_F(FileCommands, ABrannockFileIsSentWholeAndReadBack)
     form->Proto.DeviceNumber = 5;
     form->MarkModified();
     const auto before = store();
-    int receiveAllWhileBoxOpen = -1;
-    dialogs.whileOpen = [&](const ui::MessageBoxRequest&) { receiveAllWhileBoxOpen = receiveAllStarts; };
+    bool receiveAllWhileBoxOpen = true;
+    dialogs.whileOpen = [&](const ui::MessageBoxRequest&) { receiveAllWhileBoxOpen = running("AllRcvTimer"); };
 
     dialogs.chooseFile(path.string(), 2);
     form->FileOpenItemClick();
@@ -132,9 +139,9 @@ TEST_F(FileCommands, ABrannockFileIsSentWholeAndReadBack)
     EXPECT_EQ(dialogs.boxes[0].text, "File reading was successful !");
     EXPECT_EQ(dialogs.boxes[0].caption, "Quillon Pad");
     EXPECT_EQ(dialogs.boxes[0].icon, ui::MessageIcon::Information);
-    EXPECT_EQ(receiveAllWhileBoxOpen, 0);
-    EXPECT_EQ(receiveAllStarts, 1);
-    EXPECT_EQ(sendAllStarts, 0);
+    EXPECT_FALSE(receiveAllWhileBoxOpen);
+    EXPECT_TRUE(running("AllRcvTimer"));
+    EXPECT_FALSE(running("AllSendTimer"));
     EXPECT_EQ(form->CurrentFileName, "previous.qpd");
     EXPECT_EQ(std::memcmp(&store(), &before, sizeof before), 0);
     EXPECT_EQ(pageShows, (std::vector<std::string>{"Voice", "Performance"}));
@@ -201,7 +208,7 @@ TEST_F(FileCommands, RefusedFiles)
         EXPECT_EQ(form->Proto.Modified, 1);
     }
     EXPECT_TRUE(out.buffers.empty());
-    EXPECT_EQ(sendAllStarts + receiveAllStarts, 0);
+    EXPECT_FALSE(running("AllSendTimer") || running("AllRcvTimer"));
     EXPECT_TRUE(performance.calls.empty());
 
     // Cancelling the dialog does nothing at all.
@@ -390,7 +397,6 @@ TEST_F(FileCommands, TheCommandLineDocumentLoadsTheMirrorToo)
 {
     const auto path = writeDoc("arg.qpd", documentStore());
     core::TMainForm f(midi, os::programFolder(), path.string());
-    f.StartSendAll = [] {};
     f.Form().show();
     EXPECT_EQ(f.CurrentFileName, path.string());
     const std::int32_t mirror[] = {21, 23, 22, 27, 26, 25, 24};
@@ -408,4 +414,56 @@ TEST_F(FileCommands, ATypeNumberThatDoesNotExistLeavesItsBlocksMirror)
     // Reverb and insertion keep their initial 63 and 127, 0, 0, 63; variation follows.
     const std::int32_t mirror[] = {63, 23, 22, 127, 0, 0, 63};
     EXPECT_EQ(std::memcmp(form->State.EffectTailMirror, mirror, sizeof mirror), 0);
+}
+
+TEST_F(FileCommands, ExportingTheStoreAsAMidiFile)
+{
+    form->Proto.DeviceNumber = 5;  // never in a file
+    const auto path = home / "export.mid";
+    dialogs.chooseFile(path.string());
+    form->Form().mainMenu().find("ExportSMF")->click();
+
+    ASSERT_EQ(dialogs.saveRequests.size(), 1u);
+    EXPECT_EQ(dialogs.saveRequests[0].fileName, "InitPerfrmnc.mid");
+    EXPECT_EQ(dialogs.saveRequests[0].title, "Quillon Pad MIDI File SaveDialog");
+    const auto f = test::readBytes(path);
+    ASSERT_EQ(f.size(), 3063u);
+    auto at = [&](std::size_t offset, std::size_t n) {
+        return std::vector<std::uint8_t>(f.begin() + static_cast<std::ptrdiff_t>(offset),
+                                         f.begin() + static_cast<std::ptrdiff_t>(offset + n));
+    };
+    using V = std::vector<std::uint8_t>;
+    EXPECT_EQ(at(18, 4), (V{0x00, 0x00, 0x0B, 0xE1}));
+    EXPECT_EQ(at(26, 15), (V{'I', 'n', 'i', 't', 'P', 'e', 'r', 'f', 'r', 'm', 'n', 'c', 0, ' ', ' '}));
+    // The performance dump: 400 bytes (03 10) for 10 00 00.
+    EXPECT_EQ(at(62, 12), (V{0x00, 0xF0, 0x83, 0x1A, 0x43, 0x00, 0x5E, 0x03, 0x10, 0x10, 0x00, 0x00}));
+    // The voices: 608 bytes (04 60) for 4v 00 00.
+    for (std::uint8_t v = 0; v < 4; ++v)
+        EXPECT_EQ(at(476 + 623 * v, 13),
+                  (V{0x84, 0x00, 0xF0, 0x84, 0x6A, 0x43, 0x00, 0x5E, 0x04, 0x60, static_cast<std::uint8_t>(0x40 + v), 0x00, 0x00}));
+    // The system block: 76 bytes (00 4C) for 00 00 00.
+    EXPECT_EQ(at(2968, 12), (V{0x84, 0x00, 0xF0, 0x56, 0x43, 0x00, 0x5E, 0x00, 0x4C, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(at(3058, 5), (V{0x81, 0x00, 0xFF, 0x2F, 0x00}));
+
+    // What the sending builders make of the store, as an independent reader sees it.
+    const auto perf = core::BuildPerformanceDump(store(), form->Tables);
+    std::string dumps = test::hexOf(perf.data() + 1, perf.size() - 2);
+    for (int v = 0; v < 4; ++v) {
+        const auto d = core::BuildVoiceDump(store(), v);
+        dumps += "," + test::hexOf(d.data() + 1, d.size() - 2);
+    }
+    const auto sys = core::BuildSystemDump(store());
+    dumps += "," + test::hexOf(sys.data() + 1, sys.size() - 2);
+    EXPECT_EQ(test::readWithMido({path}),
+              std::vector<std::string>{"type=0 tracks=1 name=" + test::hexOf(f.data() + 26, 15) + " sysex=" + dumps});
+    EXPECT_TRUE(out.buffers.empty());
+    EXPECT_EQ(form->Proto.Modified, 0);
+
+    // Cancelled: nothing written; unwritable: the converter's box.
+    dialogs.cancelFile();
+    form->ExportSMFClick();
+    dialogs.chooseFile((home / "missing" / "x.mid").string());
+    form->ExportSMFClick();
+    EXPECT_EQ(dialogs.boxTexts(), std::vector<std::string>{kMidiWriteFailed});
+    EXPECT_EQ(dialogs.boxes[0].caption, "File Error");
 }

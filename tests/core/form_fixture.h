@@ -62,8 +62,6 @@ struct FormFixture : ::testing::Test {
     FakeVoicePage voice;
     BufferOutput out;
     std::unique_ptr<core::TMainForm> form;
-    int receiveAllStarts = 0;
-    int sendAllStarts = 0;
 
     FormFixture()
     {
@@ -74,8 +72,6 @@ struct FormFixture : ::testing::Test {
         performance.form = form.get();
         form->setPerformancePage(&performance);
         form->setVoicePage(&voice);
-        form->DataRcvAllClick = [this] { ++receiveAllStarts; };
-        form->StartSendAll = [this] { ++sendAllStarts; };
         form->Proto.setOutput(&out);
     }
     ~FormFixture() override
@@ -87,10 +83,11 @@ struct FormFixture : ::testing::Test {
     }
 
     core::ParameterStore& store() { return form->Store(); }
+    bool running(const char* timer) { return form->Form().timer(timer).enabled(); }
 
     // Shows the window as start-up does, with the synthesizer's ports "RO1V In" and "RO1V Out"
     // and the keyboard "Keys" configured, so that page show events run; then the start-up's
-    // receive-all is forgotten and sending goes to `out` again.
+    // receive-all is stopped and sending goes to `out` again.
     void showWithDevices()
     {
         midi.addInput("RO1V In");
@@ -100,7 +97,8 @@ struct FormFixture : ::testing::Test {
         ASSERT_TRUE(core::writeMidiSettings(ini, {"RO1V In", "RO1V Out", "Keys", 0}));
         form->Form().show();
         ASSERT_EQ(form->MidiOpen, 1);
-        receiveAllStarts = 0;
+        form->Form().timer("AllRcvTimer").setEnabled(false);
+        form->endTransfer();
         form->Proto.setOutput(&out);
     }
 };

@@ -190,7 +190,7 @@ TEST_F(FseqMemory, ClearResetsTheListAndShowsTheNotice)
         std::vector<std::string> callsWhileNotice;
         dialogs.modalScripts.push_back([&](ui::Window&) { callsWhileNotice = performance.calls; });
 
-        form->FseqIntClear();
+        form->Pfm_Fseq_FseqIntClearClick();  // as the transfers call it
 
         EXPECT_EQ(form->FseqIntItems, freeItems());
         EXPECT_EQ(form->FseqIntItemIndex, 0);
@@ -229,4 +229,56 @@ TEST(FseqInitInfo, TheNoticeWindow)
     }
     notice.execute();
     EXPECT_EQ(dialogs.modalWindows, std::vector<std::string>{"FSEQ_InitInfoForm"});
+}
+
+TEST_F(FseqMemory, ProgressRunsElevenTicksWithTheWindowsOffAndTheThruCut)
+{
+    showWithDevices();
+    ASSERT_TRUE(midi.isThruConnected("Keys", "RO1V Out"));
+    for (int code : {0, 3}) {
+        SCOPED_TRACE(code);
+        form->FseqIntItems = freeItems();
+        form->FseqIntItemIndex = 0;
+        dialogs.chooseFile(writeSyx({.sizeCode = code}).string());
+        form->Pfm_Fseq_FseqIntWriteClick();
+        auto& t = form->Form().timer("FSEQTimer");
+        EXPECT_EQ(t.interval(), 200 * (code + 1));
+        ASSERT_TRUE(t.enabled());
+        EXPECT_TRUE(form->TransferRunning());
+
+        t.tick();
+        EXPECT_FALSE(form->Form().enabled());
+        EXPECT_FALSE(form->V_MIDIKeyboard().enabled());
+        EXPECT_FALSE(midi.isThruConnected("Keys", "RO1V Out"));
+        ASSERT_TRUE(form->DataBulkDump);
+        EXPECT_EQ(form->DataBulkDump->text(), "Now Sending FSEQ Data!");
+        EXPECT_TRUE(form->DataBulkDump->Form().showing());
+        EXPECT_EQ(form->DataBulkDump->position(), 0);
+        for (int step = 1; step <= 9; ++step) {
+            t.tick();
+            EXPECT_EQ(form->DataBulkDump->position(), 27 * step);
+        }
+        EXPECT_FALSE(form->Form().enabled());
+        t.tick();
+        EXPECT_FALSE(t.enabled());
+        EXPECT_FALSE(form->DataBulkDump);
+        EXPECT_TRUE(form->Form().enabled());
+        EXPECT_TRUE(form->V_MIDIKeyboard().enabled());
+        EXPECT_TRUE(midi.isThruConnected("Keys", "RO1V Out"));
+        EXPECT_FALSE(form->TransferRunning());
+    }
+}
+
+TEST_F(FseqMemory, NothingIsWrittenOrTestedWhileATransferRuns)
+{
+    form->DataRcvAllClick();
+    ASSERT_TRUE(form->TransferRunning());
+    dialogs.chooseFile(writeSyx({}).string());
+    dialogs.chooseFile(writeSyx({}).string());
+    form->Pfm_Fseq_FseqIntWriteClick();
+    form->Pfm_Fseq_FseqTestBtnClick();
+    EXPECT_TRUE(dialogs.openRequests.empty());
+    EXPECT_TRUE(out.buffers.empty());
+    EXPECT_EQ(form->FseqIntItems, freeItems());
+    EXPECT_FALSE(form->Form().timer("FSEQTimer").enabled());
 }
