@@ -8,6 +8,7 @@
 #include "core/file_dialogs.h"
 #include "core/fseq_file.h"
 #include "core/main_form.h"
+#include "core/page_selection.h"
 #include "core/smf_file.h"
 #include "platform/os/atomic_file.h"
 #include "platform/ui/dialogs.h"
@@ -89,7 +90,7 @@ void TMainForm::FileOpenItemClick()
         CurrentFileName = chosen.path;
         LoadEffectTailMirror(State, Tables);
         PerformancePage().RefreshPerformancePages();
-        VoicePage().RefreshVoicePage(shownVoiceTab());
+        VoicePage().RefreshVoicePage(shownVoice(*window_));
         StartAllSendTimer();
     } else {
         const auto bytes = readSysExFile(chosen.path);

@@ -103,8 +103,9 @@ void retargetFseq(std::span<std::uint8_t> syx, int target)
 {
     // Bytes 4 to 8 hold the byte count and address; the checksum and F7 follow the data.
     if (syx.size() < kBulkDumpOverhead) return;
-    syx[6] = target == 0 ? 0x60 : 0x61;
-    syx[8] = static_cast<std::uint8_t>(target == 0 ? 0 : target - 1);
+    const bool slot = target >= 1 && target <= kFseqSlotCount;
+    syx[6] = slot ? 0x61 : 0x60;
+    syx[8] = static_cast<std::uint8_t>(slot ? target - 1 : 0);
     syx[syx.size() - 2] = bulkDumpChecksum(syx.subspan(4, syx.size() - 6));
 }
 

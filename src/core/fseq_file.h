@@ -59,7 +59,8 @@ std::optional<FseqFile> parseFseqFile(std::vector<std::uint8_t> bytes);
 
 // Target 0 is the synthesizer's formant-sequence edit buffer (address 60 00 00), 1 to 6 the
 // internal slot of that number (61 00 slot-1). Rewrites bytes 6 and 8 and the checksum at
-// size - 2; byte 2 (the device number) stays. A buffer too short for them is left alone.
+// size - 2; byte 2 (the device number) stays. Any other target is taken as the edit buffer;
+// a buffer too short for these bytes is left alone.
 void retargetFseq(std::span<std::uint8_t> syx, int target);
 
 // The texts of the internal slot list, slot 1 to 6.

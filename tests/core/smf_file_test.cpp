@@ -114,6 +114,9 @@ TEST(SmfConvert, LayoutForEachSizeCodeAndTarget)
         {30000, 3, 3, 0x61, 0x02, {0x81, 0xEA, 0x2F}, {0, 0, 0x75, 0x62}, 30072},
         // A small code-2 file still takes the three-byte field: 199 = 1 * 128 + 71
         {200, 2, 1, 0x61, 0x00, {0x80, 0x81, 0x47}, {0, 0, 0x00, 0xFA}, 272},
+        // No slot of that number: the edit buffer, never an address byte above 7F.
+        {100, 0, -1, 0x60, 0x00, {0x80, 0x63}, {0, 0, 0x00, 0x95}, 171},
+        {100, 0, 7, 0x60, 0x00, {0x80, 0x63}, {0, 0, 0x00, 0x95}, 171},
     };
     const auto dir = tempDir();
     std::vector<fs::path> files;
@@ -143,7 +146,7 @@ TEST(SmfConvert, LayoutForEachSizeCodeAndTarget)
         EXPECT_EQ(slice(f, body, c.size - 1), slice(syx, 1, c.size - 1));
         EXPECT_EQ(slice(f, body + c.size - 1, 5), (std::vector<std::uint8_t>{0x8F, 0x7F, 0xFF, 0x2F, 0x00}));
 
-        files.push_back(dir / ("conv" + std::to_string(c.size) + ".mid"));
+        files.push_back(dir / ("conv" + std::to_string(files.size()) + ".mid"));
         test::writeBytes(files.back(), f);
         expected.push_back("type=0 tracks=1 name=" + test::hexOf(f.data() + 26, 15) +
                            " sysex=" + test::hexOf(syx.data() + 1, c.size - 2));
