@@ -22,7 +22,7 @@ void TMainForm::FSEQTimerTimer()
     if (step == 0) {
         windowsOff();
         DisconnectThru();
-        DataBulkDump = std::make_unique<TDataBulkDump>();
+        DataBulkDump = std::make_unique<TDataBulkDump>(*window_);
         DataBulkDump->setText("Now Sending FSEQ Data!");
         DataBulkDump->Form().show();
         t.setTag(1);
