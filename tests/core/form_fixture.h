@@ -14,6 +14,7 @@
 #include "platform/midi/recording_backend.h"
 #include "platform/os/settings_folder.h"
 #include "support/scripted_dialogs.h"
+#include "support/settings_home.h"
 
 namespace qp::test {
 
@@ -53,9 +54,8 @@ struct BufferOutput : midi::MidiOutput {
 };
 
 struct FormFixture : ::testing::Test {
-    std::filesystem::path home =
-        std::filesystem::temp_directory_path() /
-        ("qp_cmd_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    SettingsHome settings{"cmd"};
+    std::filesystem::path home = settings.path();
     midi::RecordingBackend midi;
     ScriptedDialogs dialogs;
     FakePerformancePage performance;
@@ -65,9 +65,6 @@ struct FormFixture : ::testing::Test {
 
     FormFixture()
     {
-        std::filesystem::remove_all(home);
-        std::filesystem::create_directories(home);
-        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
         form = std::make_unique<core::TMainForm>(midi, os::programFolder());
         performance.form = form.get();
         form->setPerformancePage(&performance);
@@ -78,8 +75,6 @@ struct FormFixture : ::testing::Test {
     {
         form->Proto.setOutput(nullptr);
         form.reset();
-        unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::remove_all(home);
     }
 
     core::ParameterStore& store() { return form->Store(); }

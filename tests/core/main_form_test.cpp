@@ -12,6 +12,7 @@
 #include "platform/midi/recording_backend.h"
 #include "platform/os/settings_folder.h"
 #include "support/scripted_dialogs.h"
+#include "support/settings_home.h"
 
 namespace fs = std::filesystem;
 using namespace qp;
@@ -27,24 +28,12 @@ constexpr const char* kNoOutput =
 constexpr const char* kNotOurFile = "File Error: This file is not Quillon Pad's file or broken file";
 
 struct MainFormTest : ::testing::Test {
-    fs::path home = fs::temp_directory_path() / ("qp_main_" + std::to_string(::getpid()) + "_" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    test::SettingsHome settings{"main"};
+    fs::path home = settings.path();
     RecordingBackend midi;
     test::ScriptedDialogs dialogs;
 
-    MainFormTest()
-    {
-        fs::remove_all(home);
-        fs::create_directories(home);
-        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-    }
-    ~MainFormTest() override
-    {
-        unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(home);
-    }
-
-    fs::path iniPath() const { return os::settingsFilePath(home / "QuillonPad" / os::programFileName()); }
+    fs::path iniPath() const { return settings.iniPath(); }
     void writeIni(const core::MidiSettings& s) { ASSERT_TRUE(core::writeMidiSettings(iniPath(), s)); }
 
     std::unique_ptr<TMainForm> makeForm(std::optional<std::string> doc = std::nullopt)

@@ -9,6 +9,7 @@
 #include "platform/midi/recording_backend.h"
 #include "platform/os/settings_folder.h"
 #include "support/scripted_dialogs.h"
+#include "support/settings_home.h"
 
 namespace fs = std::filesystem;
 using namespace qp;
@@ -17,29 +18,20 @@ using midi::RecordingBackend;
 namespace {
 
 struct MidiSetupTest : ::testing::Test {
-    fs::path home = fs::temp_directory_path() / ("qp_setup_" + std::to_string(::getpid()) + "_" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    test::SettingsHome settings{"setup"};
+    fs::path home = settings.path();
     RecordingBackend midi;
     test::ScriptedDialogs dialogs;
     std::unique_ptr<core::TMainForm> form;
 
     MidiSetupTest()
     {
-        fs::remove_all(home);
-        fs::create_directories(home);
-        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
         midi.addInput("RO1V In");
         midi.addInput("Keys");
         midi.addOutput("RO1V Out");
         midi.addOutput("Soft Synth", midi::OutputKind::Synthesizer);
         form = std::make_unique<core::TMainForm>(midi, os::programFolder());
         form->SettingsBasePath = os::settingsBasePath(os::programFileName());
-    }
-    ~MidiSetupTest() override
-    {
-        form.reset();
-        unsetenv("XDG_CONFIG_HOME");
-        fs::remove_all(home);
     }
 
     // Runs the dialog through the menu with `script` working its controls.

@@ -12,17 +12,15 @@
 #include "platform/midi/simulator_backend.h"
 #include "platform/os/settings_folder.h"
 #include "support/scripted_dialogs.h"
+#include "support/settings_home.h"
 
 namespace fs = std::filesystem;
 using namespace qp;
 
 TEST(EndToEnd, TheStripShowsTheSynthesizersPerformanceAndAnEditReachesIt)
 {
-    const auto home = fs::temp_directory_path() / ("qp_e2e_" + std::to_string(::getpid()));
-    fs::remove_all(home);
-    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-    core::writeMidiSettings(os::settingsFilePath(home / "QuillonPad" / os::programFileName()),
-                            {"Simulated RO1V", "Simulated RO1V", "", 0});
+    test::SettingsHome settings("e2e");
+    core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
     midi::SimulatorBackend sim{midi::SimulatorBackend::Options{.answerDelayMs = 0}};
     test::ScriptedDialogs dialogs;
     {
@@ -46,6 +44,4 @@ TEST(EndToEnd, TheStripShowsTheSynthesizersPerformanceAndAnEditReachesIt)
         EXPECT_EQ(sim.synth().performance()[0x10], volume.position());
         EXPECT_TRUE(sim.synth().refused().empty());
     }
-    unsetenv("XDG_CONFIG_HOME");
-    fs::remove_all(home);
 }

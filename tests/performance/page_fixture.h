@@ -12,6 +12,7 @@
 #include "platform/midi/recording_backend.h"
 #include "platform/os/settings_folder.h"
 #include "support/scripted_dialogs.h"
+#include "support/settings_home.h"
 
 namespace qp::test {
 
@@ -24,9 +25,7 @@ inline Bytes pc(std::uint8_t ah, std::uint8_t am, std::uint8_t al, std::uint8_t 
 }
 
 struct PageTest : ::testing::Test {
-    std::filesystem::path home = std::filesystem::temp_directory_path() /
-                                 ("qp_pfm_" + std::to_string(::getpid()) + "_" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    SettingsHome settings{"pfm"};
     midi::RecordingBackend midi;
     ScriptedDialogs dialogs;
     std::unique_ptr<core::TMainForm> form;
@@ -34,11 +33,7 @@ struct PageTest : ::testing::Test {
 
     PageTest()
     {
-        std::filesystem::remove_all(home);
-        std::filesystem::create_directories(home);
-        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-        core::writeMidiSettings(os::settingsFilePath(home / "QuillonPad" / os::programFileName()),
-                                {"RO1V In", "RO1V Out", "", 2});
+        core::writeMidiSettings(settings.iniPath(), {"RO1V In", "RO1V Out", "", 2});
         midi.addInput("RO1V In");
         midi.addOutput("RO1V Out");
         form = std::make_unique<core::TMainForm>(midi, os::programFolder());
@@ -52,8 +47,6 @@ struct PageTest : ::testing::Test {
     {
         page.reset();
         form.reset();
-        unsetenv("XDG_CONFIG_HOME");
-        std::filesystem::remove_all(home);
     }
 
     template <class T>
