@@ -27,9 +27,18 @@ using SystemDumpBuffer = std::array<uint8_t, kSystemDumpSize>;
 // Block addresses: the edit buffers, and the numbered places (0..127) of internal memory.
 inline constexpr Address kPerformanceEditBuffer{0x10, 0x00, 0x00};
 inline constexpr Address kSystemBlock{0x00, 0x00, 0x00};
-constexpr Address voiceEditBuffer(int voice) { return {static_cast<uint8_t>(0x40 + voice), 0x00, 0x00}; }
-constexpr Address performanceMemory(int number) { return {0x11, 0x00, static_cast<uint8_t>(number)}; }
-constexpr Address voiceMemory(int number) { return {0x51, 0x00, static_cast<uint8_t>(number)}; }
+constexpr Address voiceEditBuffer(int voice)
+{
+    return {static_cast<uint8_t>(0x40 + voice), 0x00, 0x00};
+}
+constexpr Address performanceMemory(int number)
+{
+    return {0x11, 0x00, static_cast<uint8_t>(number)};
+}
+constexpr Address voiceMemory(int number)
+{
+    return {0x51, 0x00, static_cast<uint8_t>(number)};
+}
 inline constexpr int kMemoryPlaces = 128;
 
 // The whole message, device number 0, checksum and F7 included. The tables give the effect
@@ -38,8 +47,9 @@ PerformanceDumpBuffer BuildPerformanceDump(const ParameterStore& store, const ta
                                            Address block = kPerformanceEditBuffer);
 // The voice of part voice + 1 (0..3).
 VoiceDumpBuffer BuildVoiceDump(const ParameterStore& store, int voice, Address block);
-inline VoiceDumpBuffer BuildVoiceDump(const ParameterStore& store, int voice) {
-  return BuildVoiceDump(store, voice, voiceEditBuffer(voice));
+inline VoiceDumpBuffer BuildVoiceDump(const ParameterStore& store, int voice)
+{
+    return BuildVoiceDump(store, voice, voiceEditBuffer(voice));
 }
 // FseqMemory describes the synthesizer and always goes out as 0.
 SystemDumpBuffer BuildSystemDump(const ParameterStore& store);
@@ -49,13 +59,13 @@ inline constexpr int kRequestPerformance = 4;
 inline constexpr int kRequestSystem = 9;
 
 enum class DumpVerdict {
-  Taken,
-  NotABulkDump,      // empty, not ours, not a dump, or a byte over 7Fh inside
-  NoBlockRequested,  // RequestedBlock names no block
-  WrongCount,
-  WrongAddress,
-  Incomplete,  // shorter or longer than its count says, or not ending in F7
-  BadChecksum,
+    Taken,
+    NotABulkDump,      // empty, not ours, not a dump, or a byte over 7Fh inside
+    NoBlockRequested,  // RequestedBlock names no block
+    WrongCount,
+    WrongAddress,
+    Incomplete,  // shorter or longer than its count says, or not ending in F7
+    BadChecksum,
 };
 
 // Takes one received message into the state when it is exactly the dump of the requested block

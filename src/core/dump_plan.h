@@ -8,8 +8,8 @@
 namespace qp::core {
 
 struct Placement {
-  const FieldDesc* field;
-  Unit unit;  // for the voice dump, voice 0: the caller sets the voice
+    const FieldDesc* field;
+    Unit unit;  // for the voice dump, voice 0: the caller sets the voice
 };
 
 // In field-table order, so a selector (bank, speed select, form, effect type) comes before the

@@ -11,58 +11,87 @@ namespace {
 
 // A row of the table under construction; the chained setters keep each row on one line.
 struct D {
-  FieldDesc f;
+    FieldDesc f;
 
-  static constexpr D make(Record r, std::string_view name, size_t offset, uint8_t size, uint8_t count, int slot,
-                          int32_t lo, int32_t hi, int32_t def) {
-    return D{FieldDesc{name, r, static_cast<uint16_t>(offset), size, count, static_cast<int16_t>(slot), lo, hi,
-                       DefaultRule::Value, def, 0, Travel::Never, Area::System, AddressMode::Normal, 0, 0, 0,
-                       Coding::Plain, 0, false, 0, 7, -1, 0, false}};
-  }
-  constexpr D at(Area area, int am, int al) const {
-    D d = *this;
-    d.f.area = area;
-    d.f.am = static_cast<uint8_t>(am);
-    d.f.al = static_cast<uint8_t>(al);
-    d.f.travel = Travel::Both;
-    return d;
-  }
-  constexpr D sys(int al) const { return at(Area::System, 0, al); }
-  constexpr D pfm(int am, int al) const { return at(Area::Performance, am, al); }
-  constexpr D part(int al) const { return at(Area::Part, 0, al); }
-  constexpr D vc(int al) const { return at(Area::VoiceCommon, 0, al); }
-  constexpr D op(int al) const { return at(Area::Operator, 0, al); }
-  constexpr D stride(int n) const { D d = *this; d.f.alStride = static_cast<uint8_t>(n); return d; }
-  constexpr D mode(AddressMode m) const { D d = *this; d.f.mode = m; return d; }
-  constexpr D travel(Travel t) const { D d = *this; d.f.travel = t; return d; }
-  constexpr D coding(Coding c, int param = 0) const {
-    D d = *this;
-    d.f.coding = c;
-    d.f.codingParam = static_cast<int16_t>(param);
-    return d;
-  }
-  constexpr D plus(int n) const { return coding(Coding::Offset, n); }
-  constexpr D inv(int n) const { return coding(Coding::Invert, n); }
-  constexpr D pack(int shift, int bits) const {
-    D d = *this;
-    d.f.shift = static_cast<uint8_t>(shift);
-    d.f.bits = static_cast<uint8_t>(bits);
-    return d;
-  }
-  constexpr D pair() const { D d = *this; d.f.pair = true; d.f.bits = 14; return d; }
-  constexpr D when(size_t condOffset, uint32_t mask, bool otherwise = false) const {
-    D d = *this;
-    d.f.condOffset = static_cast<int16_t>(condOffset);
-    d.f.condMask = mask;
-    d.f.condElse = otherwise;
-    return d;
-  }
-  constexpr D rule(DefaultRule r, int32_t alt = 0) const {
-    D d = *this;
-    d.f.defaultRule = r;
-    d.f.defAlt = alt;
-    return d;
-  }
+    static constexpr D make(Record r, std::string_view name, size_t offset, uint8_t size, uint8_t count, int slot,
+                            int32_t lo, int32_t hi, int32_t def)
+    {
+        // clang-format off
+        return D{FieldDesc{name, r, static_cast<uint16_t>(offset), size, count, static_cast<int16_t>(slot), lo, hi,
+                           DefaultRule::Value, def, 0, Travel::Never, Area::System, AddressMode::Normal, 0, 0, 0,
+                           Coding::Plain, 0, false, 0, 7, -1, 0, false}};
+        // clang-format on
+    }
+    constexpr D at(Area area, int am, int al) const
+    {
+        D d = *this;
+        d.f.area = area;
+        d.f.am = static_cast<uint8_t>(am);
+        d.f.al = static_cast<uint8_t>(al);
+        d.f.travel = Travel::Both;
+        return d;
+    }
+    constexpr D sys(int al) const { return at(Area::System, 0, al); }
+    constexpr D pfm(int am, int al) const { return at(Area::Performance, am, al); }
+    constexpr D part(int al) const { return at(Area::Part, 0, al); }
+    constexpr D vc(int al) const { return at(Area::VoiceCommon, 0, al); }
+    constexpr D op(int al) const { return at(Area::Operator, 0, al); }
+    constexpr D stride(int n) const
+    {
+        D d = *this;
+        d.f.alStride = static_cast<uint8_t>(n);
+        return d;
+    }
+    constexpr D mode(AddressMode m) const
+    {
+        D d = *this;
+        d.f.mode = m;
+        return d;
+    }
+    constexpr D travel(Travel t) const
+    {
+        D d = *this;
+        d.f.travel = t;
+        return d;
+    }
+    constexpr D coding(Coding c, int param = 0) const
+    {
+        D d = *this;
+        d.f.coding = c;
+        d.f.codingParam = static_cast<int16_t>(param);
+        return d;
+    }
+    constexpr D plus(int n) const { return coding(Coding::Offset, n); }
+    constexpr D inv(int n) const { return coding(Coding::Invert, n); }
+    constexpr D pack(int shift, int bits) const
+    {
+        D d = *this;
+        d.f.shift = static_cast<uint8_t>(shift);
+        d.f.bits = static_cast<uint8_t>(bits);
+        return d;
+    }
+    constexpr D pair() const
+    {
+        D d = *this;
+        d.f.pair = true;
+        d.f.bits = 14;
+        return d;
+    }
+    constexpr D when(size_t condOffset, uint32_t mask, bool otherwise = false) const
+    {
+        D d = *this;
+        d.f.condOffset = static_cast<int16_t>(condOffset);
+        d.f.condMask = mask;
+        d.f.condElse = otherwise;
+        return d;
+    }
+    constexpr D rule(DefaultRule r, int32_t alt = 0) const
+    {
+        D d = *this;
+        d.f.defaultRule = r;
+        d.f.defAlt = alt;
+        return d;
+    }
 };
 
 #define SLOT(R, F, slot, lo, hi, def) D::make(recordOf<R>(), #R "." #F, offsetof(R, F), 4, 1, slot, lo, hi, def)
@@ -86,7 +115,9 @@ constexpr auto kForm = offsetof(TVcVoicedOp, Form);
 constexpr auto kTable = std::to_array<D>({
     // Performance common. The name's default text is written by the initialiser.
     D::make(Record::PfmCommon, "TPfmCommon.Name", 0, 1, 12, -1, 0, 255, 0)
-        .pfm(0, 0x00).coding(Coding::Name).rule(DefaultRule::NotSet),
+        .pfm(0, 0x00)
+        .coding(Coding::Name)
+        .rule(DefaultRule::NotSet),
     PC(Category, 0, 0, 22, 0).pfm(0, 0x0E),
     PC(Ch, 1, 0, 17, 0).sys(0x09).coding(Coding::Channel),  // a system parameter
     PC(Volume, 2, 0, 127, 127).pfm(0, 0x10),
@@ -232,15 +263,19 @@ constexpr auto kTable = std::to_array<D>({
     EF(IndividualOutput, 0, 0, 2, 0).pfm(0, 0x14),
     EF(ReverbType, 1, 0, 16, 1).pfm(1, 0x28),
     D::make(Record::PfmEffect, "TPfmEffect.ReverbPara", offsetof(TPfmEffect, ReverbPara), 4, 18, 2, 0, 13649, 1)
-        .pfm(0, 0).coding(Coding::EffectRow, tables::ReverbBlock).rule(DefaultRule::EffectTypeRow),
+        .pfm(0, 0)
+        .coding(Coding::EffectRow, tables::ReverbBlock)
+        .rule(DefaultRule::EffectTypeRow),
     EF(VariationType, 20, 0, 28, 20).pfm(1, 0x2B),
-    D::make(Record::PfmEffect, "TPfmEffect.VariationPara", offsetof(TPfmEffect, VariationPara), 4, 18, 21, 0, 13649,
-            20)
-        .pfm(0, 0).coding(Coding::EffectRow, tables::VariationBlock).rule(DefaultRule::EffectTypeRow),
+    D::make(Record::PfmEffect, "TPfmEffect.VariationPara", offsetof(TPfmEffect, VariationPara), 4, 18, 21, 0, 13649, 20)
+        .pfm(0, 0)
+        .coding(Coding::EffectRow, tables::VariationBlock)
+        .rule(DefaultRule::EffectTypeRow),
     EF(InsertionType, 39, 0, 40, 1).pfm(1, 0x2F),
-    D::make(Record::PfmEffect, "TPfmEffect.InsertionPara", offsetof(TPfmEffect, InsertionPara), 4, 18, 40, 0, 13649,
-            1)
-        .pfm(0, 0).coding(Coding::EffectRow, tables::InsertionBlock).rule(DefaultRule::EffectTypeRow),
+    D::make(Record::PfmEffect, "TPfmEffect.InsertionPara", offsetof(TPfmEffect, InsertionPara), 4, 18, 40, 0, 13649, 1)
+        .pfm(0, 0)
+        .coding(Coding::EffectRow, tables::InsertionBlock)
+        .rule(DefaultRule::EffectTypeRow),
     EF(EQ_LowShape, 58, 0, 1, 0).pfm(1, 0x37),
     EF(EQ_HighShape, 59, 0, 1, 0).pfm(1, 0x3E),
     EF(EQ_LowFreq, 60, 0, 36, 8).pfm(1, 0x35).plus(4),
@@ -254,7 +289,9 @@ constexpr auto kTable = std::to_array<D>({
     EF(EQ_HighQ, 68, 0, 119, 6).pfm(1, 0x3D).plus(1),
 
     // Voice name; its default text is written by the initialiser.
-    D::make(Record::Voice, "TVoice.Name", 0, 1, 10, -1, 0, 255, 0).vc(0x00).coding(Coding::Name)
+    D::make(Record::Voice, "TVoice.Name", 0, 1, 10, -1, 0, 255, 0)
+        .vc(0x00)
+        .coding(Coding::Name)
         .rule(DefaultRule::NotSet),
 
     // Voice common.
@@ -422,190 +459,244 @@ constexpr auto kTable = std::to_array<D>({
     UO(FreqMod, 34, 0, 7, 0).op(0x3B).pack(4, 3),
 });
 
-constexpr std::array<FieldDesc, kTable.size()> unwrap() {
-  std::array<FieldDesc, kTable.size()> out{};
-  for (size_t i = 0; i < kTable.size(); ++i) out[i] = kTable[i].f;
-  return out;
+constexpr std::array<FieldDesc, kTable.size()> unwrap()
+{
+    std::array<FieldDesc, kTable.size()> out{};
+    for (size_t i = 0; i < kTable.size(); ++i) out[i] = kTable[i].f;
+    return out;
 }
 constexpr auto kFields = unwrap();
 
 // The documented slot numbers pin the record layouts field by field (the performance common
 // slots follow its 16-byte name).
-constexpr bool slotsMatchLayout() {
-  for (const auto& f : kFields) {
-    const int first = f.record == Record::PfmCommon ? offsetof(TPfmCommon, Category) : 0;
-    if (f.slot >= 0 && f.offset != first + f.slot * 4) return false;
-  }
-  return true;
+constexpr bool slotsMatchLayout()
+{
+    for (const auto& f : kFields) {
+        const int first = f.record == Record::PfmCommon ? offsetof(TPfmCommon, Category) : 0;
+        if (f.slot >= 0 && f.offset != first + f.slot * 4) return false;
+    }
+    return true;
 }
 static_assert(slotsMatchLayout(), "a record member is out of its documented slot");
 
-constexpr uint8_t areaBase(Area area) {
-  switch (area) {
-    case Area::System: return 0x00;
-    case Area::Performance: return 0x10;
-    case Area::Part: return 0x30;
-    case Area::VoiceCommon: return 0x40;
-    case Area::Operator: return 0x60;
-  }
-  return 0;
+constexpr uint8_t areaBase(Area area)
+{
+    switch (area) {
+        case Area::System:
+            return 0x00;
+        case Area::Performance:
+            return 0x10;
+        case Area::Part:
+            return 0x30;
+        case Area::VoiceCommon:
+            return 0x40;
+        case Area::Operator:
+            return 0x60;
+    }
+    return 0;
 }
 
-const uint8_t* recordBase(const ParameterStore& s, Record r, Unit u) {
-  switch (r) {
-    case Record::PfmCommon: return reinterpret_cast<const uint8_t*>(&s.PfmCommon);
-    case Record::PfmPart: return reinterpret_cast<const uint8_t*>(&s.PfmPart[u.index]);
-    case Record::PfmFseq: return reinterpret_cast<const uint8_t*>(&s.PfmFseq);
-    case Record::CtrlSet: return reinterpret_cast<const uint8_t*>(&s.CtrlSet[u.index]);
-    case Record::SysParam: return reinterpret_cast<const uint8_t*>(&s.SysParam);
-    case Record::PfmEffect: return reinterpret_cast<const uint8_t*>(&s.PfmEffect);
-    case Record::Voice: return reinterpret_cast<const uint8_t*>(&s.Voice[u.index]);
-    case Record::VcCommon: return reinterpret_cast<const uint8_t*>(&s.Voice[u.index].Common);
-    case Record::VcVoicedOp: return reinterpret_cast<const uint8_t*>(&s.Voice[u.index].VoicedOp[u.op]);
-    case Record::VcUnvoicedOp: return reinterpret_cast<const uint8_t*>(&s.Voice[u.index].UnvoicedOp[u.op]);
-  }
-  return nullptr;
+const uint8_t* recordBase(const ParameterStore& s, Record r, Unit u)
+{
+    switch (r) {
+        case Record::PfmCommon:
+            return reinterpret_cast<const uint8_t*>(&s.PfmCommon);
+        case Record::PfmPart:
+            return reinterpret_cast<const uint8_t*>(&s.PfmPart[u.index]);
+        case Record::PfmFseq:
+            return reinterpret_cast<const uint8_t*>(&s.PfmFseq);
+        case Record::CtrlSet:
+            return reinterpret_cast<const uint8_t*>(&s.CtrlSet[u.index]);
+        case Record::SysParam:
+            return reinterpret_cast<const uint8_t*>(&s.SysParam);
+        case Record::PfmEffect:
+            return reinterpret_cast<const uint8_t*>(&s.PfmEffect);
+        case Record::Voice:
+            return reinterpret_cast<const uint8_t*>(&s.Voice[u.index]);
+        case Record::VcCommon:
+            return reinterpret_cast<const uint8_t*>(&s.Voice[u.index].Common);
+        case Record::VcVoicedOp:
+            return reinterpret_cast<const uint8_t*>(&s.Voice[u.index].VoicedOp[u.op]);
+        case Record::VcUnvoicedOp:
+            return reinterpret_cast<const uint8_t*>(&s.Voice[u.index].UnvoicedOp[u.op]);
+    }
+    return nullptr;
 }
 
-int32_t readAt(const uint8_t* base, int offset, int size) {
-  if (size == 1) return base[offset];
-  int32_t v;
-  std::memcpy(&v, base + offset, sizeof v);
-  return v;
+int32_t readAt(const uint8_t* base, int offset, int size)
+{
+    if (size == 1) return base[offset];
+    int32_t v;
+    std::memcpy(&v, base + offset, sizeof v);
+    return v;
 }
 
 // The address a field is kept under, whether or not it is ever sent on its own.
 std::optional<Address> placeAddress(const ParameterStore& store, const FieldDesc& f, Unit u,
-                                    const tables::DisplayTables* tables) {
-  if (f.coding == Coding::EffectRow) {
-    if (tables == nullptr) return std::nullopt;
-    const auto& type = tables->effectType(effectTypeOf(store.PfmEffect, f.codingParam), f.codingParam);
-    if (u.elem >= type.RowCount) return std::nullopt;
-    return Address{0x10, type.ParamAM[u.elem], type.ParamAL[u.elem]};
-  }
-  const bool byUnit = f.area == Area::Part || f.area == Area::VoiceCommon || f.area == Area::Operator;
-  Address a{static_cast<uint8_t>(areaBase(f.area) + (byUnit ? u.index : 0)), f.am, f.al};
-  if (f.area == Area::Operator || f.mode == AddressMode::OperatorInAM) a.am = static_cast<uint8_t>(a.am + u.op);
-  a.al = static_cast<uint8_t>(a.al + f.alStride * u.index);
-  if (f.coding == Coding::Name) a.al = static_cast<uint8_t>(a.al + u.elem);
-  if (f.mode == AddressMode::SwitchMask && u.op != kOperatorCount - 1) a.al = static_cast<uint8_t>(a.al + 1);
-  return a;
+                                    const tables::DisplayTables* tables)
+{
+    if (f.coding == Coding::EffectRow) {
+        if (tables == nullptr) return std::nullopt;
+        const auto& type = tables->effectType(effectTypeOf(store.PfmEffect, f.codingParam), f.codingParam);
+        if (u.elem >= type.RowCount) return std::nullopt;
+        return Address{0x10, type.ParamAM[u.elem], type.ParamAL[u.elem]};
+    }
+    const bool byUnit = f.area == Area::Part || f.area == Area::VoiceCommon || f.area == Area::Operator;
+    Address a{static_cast<uint8_t>(areaBase(f.area) + (byUnit ? u.index : 0)), f.am, f.al};
+    if (f.area == Area::Operator || f.mode == AddressMode::OperatorInAM) a.am = static_cast<uint8_t>(a.am + u.op);
+    a.al = static_cast<uint8_t>(a.al + f.alStride * u.index);
+    if (f.coding == Coding::Name) a.al = static_cast<uint8_t>(a.al + u.elem);
+    if (f.mode == AddressMode::SwitchMask && u.op != kOperatorCount - 1) a.al = static_cast<uint8_t>(a.al + 1);
+    return a;
 }
 
 }  // namespace
 
-std::span<const FieldDesc> fieldTable() { return kFields; }
-
-int32_t effectTypeOf(const TPfmEffect& effect, int block) {
-  switch (block) {
-    case tables::ReverbBlock: return effect.ReverbType;
-    case tables::VariationBlock: return effect.VariationType;
-    case tables::InsertionBlock: return effect.InsertionType;
-  }
-  return 0;
+std::span<const FieldDesc> fieldTable()
+{
+    return kFields;
 }
 
-const FieldDesc* findField(Record record, int offset) {
-  for (const auto& f : kFields)
-    if (f.record == record && f.offset == offset) return &f;
-  return nullptr;
+int32_t effectTypeOf(const TPfmEffect& effect, int block)
+{
+    switch (block) {
+        case tables::ReverbBlock:
+            return effect.ReverbType;
+        case tables::VariationBlock:
+            return effect.VariationType;
+        case tables::InsertionBlock:
+            return effect.InsertionType;
+    }
+    return 0;
 }
 
-const FieldDesc* findField(std::string_view name) {
-  for (const auto& f : kFields)
-    if (f.name == name) return &f;
-  return nullptr;
+const FieldDesc* findField(Record record, int offset)
+{
+    for (const auto& f : kFields)
+        if (f.record == record && f.offset == offset) return &f;
+    return nullptr;
 }
 
-int unitCount(Record record) {
-  switch (record) {
-    case Record::PfmPart: return kPartCount;
-    case Record::CtrlSet: return kCtrlSetCount;
-    case Record::Voice:
-    case Record::VcCommon:
-    case Record::VcVoicedOp:
-    case Record::VcUnvoicedOp: return kVoiceCount;
-    default: return 1;
-  }
+const FieldDesc* findField(std::string_view name)
+{
+    for (const auto& f : kFields)
+        if (f.name == name) return &f;
+    return nullptr;
 }
 
-int operatorCount(Record record) {
-  return record == Record::VcVoicedOp || record == Record::VcUnvoicedOp ? kOperatorCount : 1;
+int unitCount(Record record)
+{
+    switch (record) {
+        case Record::PfmPart:
+            return kPartCount;
+        case Record::CtrlSet:
+            return kCtrlSetCount;
+        case Record::Voice:
+        case Record::VcCommon:
+        case Record::VcVoicedOp:
+        case Record::VcUnvoicedOp:
+            return kVoiceCount;
+        default:
+            return 1;
+    }
 }
 
-bool isValidUnit(const FieldDesc& f, Unit u) {
-  return u.index >= 0 && u.index < unitCount(f.record) && u.op >= 0 && u.op < operatorCount(f.record) &&
-         u.elem >= 0 && u.elem < f.count;
+int operatorCount(Record record)
+{
+    return record == Record::VcVoicedOp || record == Record::VcUnvoicedOp ? kOperatorCount : 1;
 }
 
-int32_t readField(const ParameterStore& store, const FieldDesc& f, Unit u) {
-  if (!isValidUnit(f, u)) return 0;
-  return readAt(recordBase(store, f.record, u), f.offset + u.elem * f.size, f.size);
+bool isValidUnit(const FieldDesc& f, Unit u)
+{
+    return u.index >= 0 && u.index < unitCount(f.record) && u.op >= 0 && u.op < operatorCount(f.record) &&
+           u.elem >= 0 && u.elem < f.count;
 }
 
-void writeField(ParameterStore& store, const FieldDesc& f, Unit u, int32_t value) {
-  if (!isValidUnit(f, u)) return;
-  auto* at = const_cast<uint8_t*>(recordBase(store, f.record, u)) + f.offset + u.elem * f.size;
-  if (f.size == 1) {
-    *at = static_cast<uint8_t>(value);
-  } else {
-    std::memcpy(at, &value, sizeof value);
-  }
+int32_t readField(const ParameterStore& store, const FieldDesc& f, Unit u)
+{
+    if (!isValidUnit(f, u)) return 0;
+    return readAt(recordBase(store, f.record, u), f.offset + u.elem * f.size, f.size);
 }
 
-int32_t encodeValue(const FieldDesc& f, int32_t v) {
-  switch (f.coding) {
-    case Coding::Offset: return v + f.codingParam;
-    case Coding::Invert: return f.codingParam - v;
-    case Coding::Channel: return v == 16 ? 0x10 : v == 17 ? 0x7F : v;
-    case Coding::Assign: return v <= 30 ? v + 1 : v + 2;
-    default: return v;
-  }
+void writeField(ParameterStore& store, const FieldDesc& f, Unit u, int32_t value)
+{
+    if (!isValidUnit(f, u)) return;
+    auto* at = const_cast<uint8_t*>(recordBase(store, f.record, u)) + f.offset + u.elem * f.size;
+    if (f.size == 1) {
+        *at = static_cast<uint8_t>(value);
+    } else {
+        std::memcpy(at, &value, sizeof value);
+    }
 }
 
-int shiftOf(const FieldDesc& f, Unit u) {
-  if (f.mode == AddressMode::SwitchMask) return u.op == kOperatorCount - 1 ? 0 : u.op;
-  return f.shift;
+int32_t encodeValue(const FieldDesc& f, int32_t v)
+{
+    switch (f.coding) {
+        case Coding::Offset:
+            return v + f.codingParam;
+        case Coding::Invert:
+            return f.codingParam - v;
+        case Coding::Channel:
+            return v == 16 ? 0x10 : v == 17 ? 0x7F : v;
+        case Coding::Assign:
+            return v <= 30 ? v + 1 : v + 2;
+        default:
+            return v;
+    }
 }
 
-int32_t contributionOf(const ParameterStore& store, const FieldDesc& f, Unit u) {
-  const int32_t mask = (1 << f.bits) - 1;
-  return (encodeValue(f, readField(store, f, u)) & mask) << shiftOf(f, u);
+int shiftOf(const FieldDesc& f, Unit u)
+{
+    if (f.mode == AddressMode::SwitchMask) return u.op == kOperatorCount - 1 ? 0 : u.op;
+    return f.shift;
 }
 
-bool isOnWire(const ParameterStore& store, const FieldDesc& f, Unit u) {
-  if (!isValidUnit(f, u)) return false;
-  if (f.condOffset < 0) return true;
-  const int32_t selector = readAt(recordBase(store, f.record, u), f.condOffset, 4);
-  const bool listed = selector >= 0 && selector < 32 && ((f.condMask >> selector) & 1u) != 0;
-  return listed != f.condElse;
+int32_t contributionOf(const ParameterStore& store, const FieldDesc& f, Unit u)
+{
+    const int32_t mask = (1 << f.bits) - 1;
+    return (encodeValue(f, readField(store, f, u)) & mask) << shiftOf(f, u);
+}
+
+bool isOnWire(const ParameterStore& store, const FieldDesc& f, Unit u)
+{
+    if (!isValidUnit(f, u)) return false;
+    if (f.condOffset < 0) return true;
+    const int32_t selector = readAt(recordBase(store, f.record, u), f.condOffset, 4);
+    const bool listed = selector >= 0 && selector < 32 && ((f.condMask >> selector) & 1u) != 0;
+    return listed != f.condElse;
 }
 
 std::optional<Address> addressOf(const ParameterStore& store, const FieldDesc& f, Unit u,
-                                 const tables::DisplayTables* tables) {
-  if (!isValidUnit(f, u) || (f.travel != Travel::Both && f.travel != Travel::MessageOnly)) return std::nullopt;
-  return placeAddress(store, f, u, tables);
+                                 const tables::DisplayTables* tables)
+{
+    if (!isValidUnit(f, u) || (f.travel != Travel::Both && f.travel != Travel::MessageOnly)) return std::nullopt;
+    return placeAddress(store, f, u, tables);
 }
 
 std::optional<DumpPlace> dumpPlaceOf(const ParameterStore& store, const FieldDesc& f, Unit u,
-                                     const tables::DisplayTables* tables) {
-  if (!isValidUnit(f, u) || f.travel == Travel::Never || f.travel == Travel::MessageOnly) return std::nullopt;
-  const auto a = placeAddress(store, f, u, tables);
-  if (!a) return std::nullopt;
-  int bytes = f.pair ? 2 : 1;
-  if (f.coding == Coding::EffectRow) {
-    bytes = tables->effectRowDumpBytes(f.codingParam, effectTypeOf(store.PfmEffect, f.codingParam), u.elem).count;
-  }
-  switch (f.area) {
-    case Area::System: return DumpPlace{DumpBlock::System, a->al, bytes};
-    case Area::Performance: return DumpPlace{DumpBlock::Performance, a->am * 128 + a->al, bytes};
-    case Area::Part: return DumpPlace{DumpBlock::Performance, 192 + 52 * u.index + a->al, bytes};
-    case Area::VoiceCommon:
-      // Operator attenuation is addressed with the operator in AM but kept at 45 + k.
-      return DumpPlace{DumpBlock::Voice, a->al + (f.mode == AddressMode::OperatorInAM ? u.op : 0), bytes};
-    case Area::Operator: return DumpPlace{DumpBlock::Voice, 112 + 62 * u.op + a->al, bytes};
-  }
-  return std::nullopt;
+                                     const tables::DisplayTables* tables)
+{
+    if (!isValidUnit(f, u) || f.travel == Travel::Never || f.travel == Travel::MessageOnly) return std::nullopt;
+    const auto a = placeAddress(store, f, u, tables);
+    if (!a) return std::nullopt;
+    int bytes = f.pair ? 2 : 1;
+    if (f.coding == Coding::EffectRow) {
+        bytes = tables->effectRowDumpBytes(f.codingParam, effectTypeOf(store.PfmEffect, f.codingParam), u.elem).count;
+    }
+    switch (f.area) {
+        case Area::System:
+            return DumpPlace{DumpBlock::System, a->al, bytes};
+        case Area::Performance:
+            return DumpPlace{DumpBlock::Performance, a->am * 128 + a->al, bytes};
+        case Area::Part:
+            return DumpPlace{DumpBlock::Performance, 192 + 52 * u.index + a->al, bytes};
+        case Area::VoiceCommon:
+            // Operator attenuation is addressed with the operator in AM but kept at 45 + k.
+            return DumpPlace{DumpBlock::Voice, a->al + (f.mode == AddressMode::OperatorInAM ? u.op : 0), bytes};
+        case Area::Operator:
+            return DumpPlace{DumpBlock::Voice, 112 + 62 * u.op + a->al, bytes};
+    }
+    return std::nullopt;
 }
 
 }  // namespace qp::core

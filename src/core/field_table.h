@@ -18,7 +18,16 @@ class DisplayTables;
 namespace qp::core {
 
 enum class Record : uint8_t {
-  PfmCommon, PfmPart, PfmFseq, CtrlSet, SysParam, PfmEffect, Voice, VcCommon, VcVoicedOp, VcUnvoicedOp
+    PfmCommon,
+    PfmPart,
+    PfmFseq,
+    CtrlSet,
+    SysParam,
+    PfmEffect,
+    Voice,
+    VcCommon,
+    VcVoicedOp,
+    VcUnvoicedOp
 };
 
 // Address areas by their address-high base: system 00, performance 10, part 30+p, voice common
@@ -26,84 +35,84 @@ enum class Record : uint8_t {
 enum class Area : uint8_t { System, Performance, Part, VoiceCommon, Operator };
 
 enum class Coding : uint8_t {
-  Plain,      // device value = position
-  Offset,     // position + param (param may be negative)
-  Invert,     // param - position (the envelope times and levels)
-  Channel,    // 0..15 as they are, 16 ("all"/"pfm") as 10h, 17 ("off") as 7Fh
-  Assign,     // controller number: position + 1 up to 30, + 2 above (number 32 is skipped)
-  Name,       // one message per character position; outside 32..127 and past the end as a space
-  EffectRow,  // address and device value from the effect type record of block param
+    Plain,      // device value = position
+    Offset,     // position + param (param may be negative)
+    Invert,     // param - position (the envelope times and levels)
+    Channel,    // 0..15 as they are, 16 ("all"/"pfm") as 10h, 17 ("off") as 7Fh
+    Assign,     // controller number: position + 1 up to 30, + 2 above (number 32 is skipped)
+    Name,       // one message per character position; outside 32..127 and past the end as a space
+    EffectRow,  // address and device value from the effect type record of block param
 };
 
 // Where a field travels.
 enum class Travel : uint8_t {
-  Both,         // parameter change and bulk dump
-  MessageOnly,  // the voice's filter switch copy: the performance dump carries the part's own
-  DumpOnly,     // the note/velocity pairs of the system block: no control, no message
-  ReceiveOnly,  // FseqMemory: read from a received system dump, sent as 0
-  Never,        // bar maxima and kept values
+    Both,         // parameter change and bulk dump
+    MessageOnly,  // the voice's filter switch copy: the performance dump carries the part's own
+    DumpOnly,     // the note/velocity pairs of the system block: no control, no message
+    ReceiveOnly,  // FseqMemory: read from a received system dump, sent as 0
+    Never,        // bar maxima and kept values
 };
 
 enum class AddressMode : uint8_t {
-  Normal,
-  OperatorInAM,  // operator attenuation: voice-common area, operator in the address-mid byte
-  SwitchMask,    // formant-sequence switches: operator 8 in bit 0 at AL, operators 1-7 at AL + 1
+    Normal,
+    OperatorInAM,  // operator attenuation: voice-common area, operator in the address-mid byte
+    SwitchMask,    // formant-sequence switches: operator 8 in bit 0 at AL, operators 1-7 at AL + 1
 };
 
 enum class DefaultRule : uint8_t {
-  Value,             // def
-  FirstOther,        // def for instance 0 (part 1, operator 1), alt for the others
-  FirstFive,         // def for controller sets 1 to 5, alt for 6 to 8
-  OperatorIndex,     // the operator number 0..7
-  FseqPresetColumn,  // column def of the first formant-sequence preset
-  EffectTypeRow,     // the row's default of effect type def (block from the field)
-  NotSet,            // no initialiser writes it
+    Value,             // def
+    FirstOther,        // def for instance 0 (part 1, operator 1), alt for the others
+    FirstFive,         // def for controller sets 1 to 5, alt for 6 to 8
+    OperatorIndex,     // the operator number 0..7
+    FseqPresetColumn,  // column def of the first formant-sequence preset
+    EffectTypeRow,     // the row's default of effect type def (block from the field)
+    NotSet,            // no initialiser writes it
 };
 
 enum class DumpBlock : uint8_t { Performance, Voice, System };
 
 struct FieldDesc {
-  std::string_view name;
-  Record record;
-  uint16_t offset;  // byte offset within one record
-  uint8_t size;     // bytes of one element: 4 for a slot, 1 for a byte
-  uint8_t count;    // elements: 1, 18 effect rows, or the character positions of a name
-  int16_t slot;     // slot number as documented (-1 for byte fields)
-  int32_t min, max;
-  DefaultRule defaultRule;
-  int32_t def, defAlt;
-  Travel travel;
-  Area area;
-  AddressMode mode;
-  uint8_t am, al;
-  uint8_t alStride;  // controller set k adds k * alStride to the address-low byte
-  Coding coding;
-  int16_t codingParam;
-  bool pair;  // a 14-bit value: high 7 bits in DH / the dump byte, low 7 in DL / the next byte
-  uint8_t shift, bits;  // the field's bits within the (packed) device value
-  int16_t condOffset;   // -1, or the record offset of the field that selects this one
-  uint32_t condMask;    // the selecting values (bit v) for which this field is on the wire
-  bool condElse;        // on the wire for every other selecting value instead
+    std::string_view name;
+    Record record;
+    uint16_t offset;  // byte offset within one record
+    uint8_t size;     // bytes of one element: 4 for a slot, 1 for a byte
+    uint8_t count;    // elements: 1, 18 effect rows, or the character positions of a name
+    int16_t slot;     // slot number as documented (-1 for byte fields)
+    int32_t min, max;
+    DefaultRule defaultRule;
+    int32_t def, defAlt;
+    Travel travel;
+    Area area;
+    AddressMode mode;
+    uint8_t am, al;
+    uint8_t alStride;  // controller set k adds k * alStride to the address-low byte
+    Coding coding;
+    int16_t codingParam;
+    bool pair;            // a 14-bit value: high 7 bits in DH / the dump byte, low 7 in DL / the next byte
+    uint8_t shift, bits;  // the field's bits within the (packed) device value
+    int16_t condOffset;   // -1, or the record offset of the field that selects this one
+    uint32_t condMask;    // the selecting values (bit v) for which this field is on the wire
+    bool condElse;        // on the wire for every other selecting value instead
 };
 
 // Which record instance a field is read from: part, controller set or voice in index, the
 // operator in op, the effect row or character position in elem.
 struct Unit {
-  int index = 0;
-  int op = 0;
-  int elem = 0;
+    int index = 0;
+    int op = 0;
+    int elem = 0;
 };
 
 struct Address {
-  uint8_t ah, am, al;
-  friend bool operator==(const Address&, const Address&) = default;
+    uint8_t ah, am, al;
+    friend bool operator==(const Address&, const Address&) = default;
 };
 
 struct DumpPlace {
-  DumpBlock block;
-  int index;  // first data byte
-  int bytes;  // 1, or 2 for a 14-bit value (high 7 bits first)
-  friend bool operator==(const DumpPlace&, const DumpPlace&) = default;
+    DumpBlock block;
+    int index;  // first data byte
+    int bytes;  // 1, or 2 for a 14-bit value (high 7 bits first)
+    friend bool operator==(const DumpPlace&, const DumpPlace&) = default;
 };
 
 std::span<const FieldDesc> fieldTable();
@@ -148,24 +157,65 @@ std::optional<DumpPlace> dumpPlaceOf(const ParameterStore& store, const FieldDes
 // Convenience: the descriptor of a store member, e.g. fieldOf(&TPfmPart::Volume).
 template <class Rec>
 constexpr Record recordOf();
-template <> constexpr Record recordOf<TPfmCommon>() { return Record::PfmCommon; }
-template <> constexpr Record recordOf<TPfmPart>() { return Record::PfmPart; }
-template <> constexpr Record recordOf<TPfmFseq>() { return Record::PfmFseq; }
-template <> constexpr Record recordOf<TCtrlSet>() { return Record::CtrlSet; }
-template <> constexpr Record recordOf<TSysParam>() { return Record::SysParam; }
-template <> constexpr Record recordOf<TPfmEffect>() { return Record::PfmEffect; }
-template <> constexpr Record recordOf<TVoice>() { return Record::Voice; }
-template <> constexpr Record recordOf<TVcCommon>() { return Record::VcCommon; }
-template <> constexpr Record recordOf<TVcVoicedOp>() { return Record::VcVoicedOp; }
-template <> constexpr Record recordOf<TVcUnvoicedOp>() { return Record::VcUnvoicedOp; }
+template <>
+constexpr Record recordOf<TPfmCommon>()
+{
+    return Record::PfmCommon;
+}
+template <>
+constexpr Record recordOf<TPfmPart>()
+{
+    return Record::PfmPart;
+}
+template <>
+constexpr Record recordOf<TPfmFseq>()
+{
+    return Record::PfmFseq;
+}
+template <>
+constexpr Record recordOf<TCtrlSet>()
+{
+    return Record::CtrlSet;
+}
+template <>
+constexpr Record recordOf<TSysParam>()
+{
+    return Record::SysParam;
+}
+template <>
+constexpr Record recordOf<TPfmEffect>()
+{
+    return Record::PfmEffect;
+}
+template <>
+constexpr Record recordOf<TVoice>()
+{
+    return Record::Voice;
+}
+template <>
+constexpr Record recordOf<TVcCommon>()
+{
+    return Record::VcCommon;
+}
+template <>
+constexpr Record recordOf<TVcVoicedOp>()
+{
+    return Record::VcVoicedOp;
+}
+template <>
+constexpr Record recordOf<TVcUnvoicedOp>()
+{
+    return Record::VcUnvoicedOp;
+}
 
 template <class Rec, class M>
-const FieldDesc& fieldOf(M Rec::*member) {
-  static const Rec probe{};
-  const auto offset = reinterpret_cast<const char*>(&(probe.*member)) - reinterpret_cast<const char*>(&probe);
-  const FieldDesc* field = findField(recordOf<Rec>(), static_cast<int>(offset));
-  if (field == nullptr) throw std::logic_error("a filler has no descriptor");
-  return *field;
+const FieldDesc& fieldOf(M Rec::*member)
+{
+    static const Rec probe{};
+    const auto offset = reinterpret_cast<const char*>(&(probe.*member)) - reinterpret_cast<const char*>(&probe);
+    const FieldDesc* field = findField(recordOf<Rec>(), static_cast<int>(offset));
+    if (field == nullptr) throw std::logic_error("a filler has no descriptor");
+    return *field;
 }
 
 }  // namespace qp::core

@@ -13,8 +13,9 @@ using ParamChangeTemplate = ParameterChange;
 
 namespace ParamChangeTemplates {
 
-constexpr ParamChangeTemplate make(uint8_t ah, uint8_t am, uint8_t al, uint8_t dl = 0) {
-  return makeParameterChange(Address{ah, am, al}, 0, dl);
+constexpr ParamChangeTemplate make(uint8_t ah, uint8_t am, uint8_t al, uint8_t dl = 0)
+{
+    return makeParameterChange(Address{ah, am, al}, 0, dl);
 }
 
 // A field's own template: its address for part, voice and operator 0 (the site adds the ones it
@@ -22,8 +23,8 @@ constexpr ParamChangeTemplate make(uint8_t ah, uint8_t am, uint8_t al, uint8_t d
 std::optional<ParamChangeTemplate> of(const FieldDesc& field);
 
 // The part volume sent as 0 for a muted part, one per part.
-inline constexpr ParamChangeTemplate PartVolumeMute[kPartCount] = {
-    make(0x30, 0, 0x0B), make(0x31, 0, 0x0B), make(0x32, 0, 0x0B), make(0x33, 0, 0x0B)};
+inline constexpr ParamChangeTemplate PartVolumeMute[kPartCount] = {make(0x30, 0, 0x0B), make(0x31, 0, 0x0B),
+                                                                   make(0x32, 0, 0x0B), make(0x33, 0, 0x0B)};
 // The Effect sheet's own copies of each part's dry level, variation send, reverb send and
 // insertion switch, part fixed in AH.
 enum EffectSheetSend : int { SheetDryLevel, SheetVariationSend, SheetReverbSend, SheetInsSwitch };

@@ -31,12 +31,14 @@ inline constexpr int kPerformanceDumpDataBytes = 400;
 inline constexpr int kVoiceDumpDataBytes = 608;
 inline constexpr int kSystemDumpDataBytes = 76;
 
-constexpr ParameterChange makeParameterChange(Address a, uint8_t dh, uint8_t dl) {
-  return {kSysExStart, kManufacturerId, kParameterChangeKind, kModelId, a.ah, a.am, a.al, dh, dl, kSysExEnd};
+constexpr ParameterChange makeParameterChange(Address a, uint8_t dh, uint8_t dl)
+{
+    return {kSysExStart, kManufacturerId, kParameterChangeKind, kModelId, a.ah, a.am, a.al, dh, dl, kSysExEnd};
 }
 
-constexpr BulkDumpRequest makeBulkDumpRequest(Address a) {
-  return {kSysExStart, kManufacturerId, kBulkDumpRequestKind, kModelId, a.ah, a.am, a.al, kSysExEnd};
+constexpr BulkDumpRequest makeBulkDumpRequest(Address a)
+{
+    return {kSysExStart, kManufacturerId, kBulkDumpRequestKind, kModelId, a.ah, a.am, a.al, kSysExEnd};
 }
 
 // The checksum over BH through the last data byte: together with them it sums to a multiple of 128.
