@@ -639,7 +639,7 @@ int32_t encodeValue(const FieldDesc& f, int32_t v)
         case Coding::Channel:
             return v == 16 ? 0x10 : v == 17 ? 0x7F : v;
         case Coding::Assign:
-            return v <= 30 ? v + 1 : v + 2;
+            return controllerOfAssignItem(v);
         default:
             return v;
     }

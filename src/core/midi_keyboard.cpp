@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/field_table.h"
 #include "forms/midi_keyboard_layout.h"
 #include "forms/note_names.h"
 #include "platform/ui/appearance.h"
@@ -72,7 +73,7 @@ int KeyAtPoint(int x, int y)
     return kNoKey;
 }
 
-int CtrlChngNumber(int index) { return index <= 30 ? index + 1 : index + 2; }
+int CtrlChngNumber(int index) { return controllerOfAssignItem(index); }
 
 TV_MIDIKeyboard::TV_MIDIKeyboard(KeyboardOutput& output, const ui::Window* mainWindow)
     : ui::Window("V_MIDIKeyboard", ui::WindowKind::Tool), output_(output), mainWindow_(mainWindow)

@@ -1,5 +1,7 @@
 #include "core/midi_setup.h"
 
+#include <utility>
+
 #include "core/main_form.h"
 #include "forms/midi_setup_layout.h"
 #include "platform/ui/dialogs.h"
@@ -106,9 +108,21 @@ void TMIDISetup::OKBitBtnClick()
     const auto inputs = main_.Midi().inputDevices();
     const auto outputs = main_.Midi().outputDevices();
     const bool withKeyboard = kb.itemIndex() >= 0;
+    const auto synthIn = firstNamed(inputs, in.text());
+    const auto synthOut = firstNamed(outputs, out.text());
+    const auto keyboard = withKeyboard ? firstNamed(inputs, kb.text()) : std::nullopt;
+    // A device unplugged since the lists were filled: opening "nothing" would leave the editor
+    // believing it has MIDI, so it is reported like a device that failed to open.
+    for (const auto& [found, name] : {std::pair{synthIn.has_value(), in.text()},
+                                      std::pair{synthOut.has_value(), out.text()},
+                                      std::pair{!withKeyboard || keyboard.has_value(), kb.text()}}) {
+        if (!found) {
+            ui::showError("The MIDI device \"" + name + "\" is no longer there.");
+            return;
+        }
+    }
     try {
-        main_.OpenDevices(firstNamed(inputs, in.text()), firstNamed(outputs, out.text()),
-                          withKeyboard ? firstNamed(inputs, kb.text()) : std::nullopt);
+        main_.OpenDevices(synthIn, synthOut, keyboard);
     } catch (const MidiOpenError& e) {
         ui::showError(e.what());
         return;

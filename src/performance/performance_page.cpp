@@ -25,6 +25,8 @@ PerformancePage::~PerformancePage()
     window().get<ui::TabSheet>("Pfm_TabSheet").onShow = nullptr;
     window().get<ui::TabSheet>("Pfm_Part_TabSheet").onShow = nullptr;
     window().get<ui::TabControl>("Pfm_PartTab").onChange = nullptr;
+    window().get<ui::Button>("Pfm_Data_Request_Btn").onClick = nullptr;
+    window().get<ui::Button>("Pfm_Data_Send_Btn").onClick = nullptr;
 }
 
 void PerformancePage::RefreshPerformancePages()

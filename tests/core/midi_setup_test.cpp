@@ -177,3 +177,37 @@ TEST_F(MidiSetupTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheDevicesSta
               std::vector<std::string>{"Can't perform one of the following file operations: Write."});
     EXPECT_EQ(form->MidiOpen, 1);
 }
+
+namespace {
+// Lists its devices once as they were and from then on without "Keys", as if it was unplugged
+// while the dialog was open.
+struct UnpluggingBackend : midi::RecordingBackend {
+    int listings = 0;
+    std::vector<midi::InputDevice> inputDevices() override
+    {
+        auto all = midi::RecordingBackend::inputDevices();
+        if (listings++ > 0) std::erase_if(all, [](const auto& d) { return d.name == "Keys"; });
+        return all;
+    }
+};
+}  // namespace
+
+TEST_F(MidiSetupTest, ADeviceUnpluggedWhileTheDialogIsOpenIsReportedAndNothingOpens)
+{
+    UnpluggingBackend unplugging;
+    unplugging.addInput("RO1V In");
+    unplugging.addInput("Keys");
+    unplugging.addOutput("RO1V Out");
+    core::TMainForm f(unplugging, os::programFolder());
+    dialogs.modalScripts.push_back([](ui::Window& w) {
+        choose(w, "MIDIIN_Box", 1);  // "Keys", gone by the time OK is pressed
+        choose(w, "MIDIOUT_Box", 0);
+        click(w, "OKBitBtn");
+        EXPECT_EQ(w.modalResult(), ui::ModalResult::None);
+        click(w, "CancelBitBtn");
+    });
+    f.MIDI_configClick();
+    EXPECT_EQ(dialogs.boxTexts(), std::vector<std::string>{"The MIDI device \"Keys\" is no longer there."});
+    EXPECT_EQ(f.MidiOpen, 0);
+    EXPECT_FALSE(unplugging.isOpen("RO1V Out"));
+}
