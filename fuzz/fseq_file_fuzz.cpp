@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!file) return 0;
     const std::size_t s = file->bytes.size();
     core::retargetFseq(file->bytes, target);
-    const auto smf = core::buildConvertedSmf(file->bytes);
+    const auto smf = core::buildConvertedSmf(*file);
     if (smf.size() != s + (file->header.sizeCode < 2 ? 71 : 72)) std::abort();
 
     std::array<std::string, core::kFseqSlotCount> items;

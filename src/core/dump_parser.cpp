@@ -41,8 +41,7 @@ DumpVerdict check(std::optional<Expected> expected, std::span<const uint8_t> m)
     if (Address{m[6], m[7], m[8]} != expected->address) return DumpVerdict::WrongAddress;
     const size_t length = static_cast<size_t>(expected->count) + kBulkDumpOverhead;
     if (m.size() != length || m[length - 1] != kSysExEnd) return DumpVerdict::Incomplete;
-    if (std::any_of(m.begin() + 1, m.begin() + static_cast<long>(length) - 1, [](uint8_t b) { return b > 0x7F; }))
-        return DumpVerdict::NotABulkDump;
+    if (!isOneMakerSysEx(m)) return DumpVerdict::NotABulkDump;
     if (bulkDumpChecksum(m.subspan(4, length - 6)) != m[length - 2]) return DumpVerdict::BadChecksum;
     return DumpVerdict::Taken;
 }

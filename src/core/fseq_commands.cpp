@@ -58,7 +58,7 @@ void TMainForm::CnvSyx2SMFClick()
     const auto save =
         ui::dialogs().saveFile(SaveSMFDialog(std::filesystem::path(chosen->path).replace_extension(".mid").string()));
     if (!save.accepted) return;
-    writeMidiFile(save.path, buildConvertedSmf(chosen->file.bytes));
+    writeMidiFile(save.path, buildConvertedSmf(chosen->file));
 }
 
 void TMainForm::Pfm_Fseq_FseqIntWriteClick()

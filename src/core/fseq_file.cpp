@@ -84,6 +84,8 @@ int fseqLengthFieldWidth(int sizeCode) { return sizeCode < 2 ? 2 : 3; }
 
 std::optional<FseqFile> parseFseqFile(std::vector<std::uint8_t> bytes)
 {
+    // Sent and copied as they stand, so the bytes must be one message.
+    if (!isOneMakerSysEx(bytes)) return std::nullopt;
     auto header = readFseqHeader(bytes);
     if (!header) return std::nullopt;
     // The MIDI file carries the length (size - 1) in 7 bits per byte of its fixed-width field.
@@ -106,7 +108,7 @@ void retargetFseq(std::span<std::uint8_t> syx, int target)
     const bool slot = target >= 1 && target <= kFseqSlotCount;
     syx[6] = slot ? 0x61 : 0x60;
     syx[8] = static_cast<std::uint8_t>(slot ? target - 1 : 0);
-    syx[syx.size() - 2] = bulkDumpChecksum(syx.subspan(4, syx.size() - 6));
+    endBulkDump(syx);
 }
 
 std::string fseqFreeSlotText(int slot) { return slotNumber(slot) + "Store OK !"; }

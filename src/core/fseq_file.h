@@ -48,8 +48,9 @@ std::optional<FseqHeader> readFseqHeader(std::span<const std::uint8_t> syx);
 // codes 0 and 1, else 3.
 int fseqLengthFieldWidth(int sizeCode);
 
-// A `.syx` file read whole with its header. Nothing when the file can't be read, is shorter
-// than its header, or its length does not fit the length field its size code implies.
+// A `.syx` file read whole with its header. Nothing when the file can't be read, is not one
+// SysEx message of this maker (F0 43 .. F7, 7-bit bytes between), is shorter than its header,
+// or its length does not fit the length field its size code implies.
 struct FseqFile {
     std::vector<std::uint8_t> bytes;
     FseqHeader header;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/fseq_file.h"
 
 namespace qp::core {
 
@@ -103,15 +102,13 @@ std::vector<std::uint8_t> buildExportSmf(const SmfTrackName& name, std::span<con
     return w.finish(kExportTail);
 }
 
-std::vector<std::uint8_t> buildConvertedSmf(std::span<const std::uint8_t> syx)
+std::vector<std::uint8_t> buildConvertedSmf(const FseqFile& file)
 {
-    const auto header = readFseqHeader(syx);
-    if (!header) return {};
     SmfTrackName name;
-    std::copy_n(syx.begin() + 9, 8, name.begin());
+    std::copy_n(file.bytes.begin() + 9, 8, name.begin());
     std::fill(name.begin() + 8, name.end(), ' ');
     TrackWriter w(name);
-    w.sysEx(kConvertedLead, syx, fseqLengthFieldWidth(header->sizeCode));
+    w.sysEx(kConvertedLead, file.bytes, fseqLengthFieldWidth(file.header.sizeCode));
     return w.finish(kConvertedTail);
 }
 

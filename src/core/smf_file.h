@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fseq_file.h"
+
 namespace qp::core {
 
 inline constexpr std::size_t kExportSmfSize = 3063;
@@ -27,8 +29,8 @@ std::vector<std::uint8_t> buildExportSmf(const SmfTrackName& name, std::span<con
 
 // The conversion of a formant-sequence `.syx` file, already retargeted, as one SysEx event.
 // The track name is the sequence name (header bytes 9 to 16) and seven spaces; the SysEx
-// length takes the field width of the size code (header byte 36). The caller has checked
-// that the file holds its header and that its length fits that field.
-std::vector<std::uint8_t> buildConvertedSmf(std::span<const std::uint8_t> syx);
+// length takes the field width of the size code (header byte 36). The file is one that
+// parseFseqFile accepted: it holds its header and its length fits that field.
+std::vector<std::uint8_t> buildConvertedSmf(const FseqFile& file);
 
 }  // namespace qp::core

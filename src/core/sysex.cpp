@@ -6,6 +6,12 @@
 
 namespace qp::core {
 
+bool isOneMakerSysEx(std::span<const uint8_t> m)
+{
+    if (m.size() < 3 || m[0] != kSysExStart || m[1] != kManufacturerId || m.back() != kSysExEnd) return false;
+    return std::all_of(m.begin() + 1, m.end() - 1, [](uint8_t b) { return b <= 0x7F; });
+}
+
 uint8_t bulkDumpChecksum(std::span<const uint8_t> bytes)
 {
     uint8_t sum = 0;

@@ -41,6 +41,10 @@ constexpr BulkDumpRequest makeBulkDumpRequest(Address a)
     return {kSysExStart, kManufacturerId, kBulkDumpRequestKind, kModelId, a.ah, a.am, a.al, kSysExEnd};
 }
 
+// Whether the bytes are one whole message of this maker: F0 43 first, F7 last, and only 7-bit
+// bytes between. Received dumps and files read from disk are refused otherwise.
+bool isOneMakerSysEx(std::span<const uint8_t> message);
+
 // The checksum over BH through the last data byte: together with them it sums to a multiple of 128.
 uint8_t bulkDumpChecksum(std::span<const uint8_t> fromByteCountToLastData);
 

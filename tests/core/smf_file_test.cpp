@@ -133,7 +133,9 @@ TEST(SmfConvert, LayoutForEachSizeCodeAndTarget)
         for (std::size_t i = 0; i < c.size; ++i)
             if (i != 6 && i != 8 && i != c.size - 2) ASSERT_EQ(syx[i], original[i]) << i;
 
-        const auto f = buildConvertedSmf(syx);
+        const auto file = parseFseqFile(syx);
+        ASSERT_TRUE(file);
+        const auto f = buildConvertedSmf(*file);
         ASSERT_EQ(f.size(), c.fileSize);
         EXPECT_EQ(slice(f, 0, 18), kHead);
         EXPECT_EQ(slice(f, 18, 4), c.trackLength);
@@ -195,6 +197,11 @@ TEST(FseqFile, RefusedFiles)
         std::vector<std::uint8_t> bytes;
         bool accepted;
     };
+    const auto withByte = [](std::size_t at, std::uint8_t b) {
+        auto syx = test::makeSyx({});
+        syx[at] = b;
+        return syx;
+    };
     auto header40 = test::makeSyx({});
     header40.resize(40);
     const std::vector<Case> cases = {
@@ -207,6 +214,11 @@ TEST(FseqFile, RefusedFiles)
         {"code 2 past the two-byte limit", test::makeSyx({.size = 16385, .sizeCode = 2}), true},
         {"at the size limit", test::makeSyx({.size = kSysExFileLimit, .sizeCode = 3}), true},
         {"past the size limit", test::makeSyx({.size = kSysExFileLimit + 1, .sizeCode = 3}), false},
+        {"not starting F0", withByte(0, 0xF8), false},
+        {"another maker", withByte(1, 0x41), false},
+        {"not ending F7", withByte(199, 0x00), false},
+        {"a status byte inside", withByte(100, 0xF7), false},
+        {"a data byte over 7F", withByte(198, 0x80), false},
     };
     for (const auto& c : cases) {
         const auto path = dir / "f.syx";
