@@ -92,6 +92,7 @@ void TMainForm::Vc_TabSheetShow()
 
 void TMainForm::InitPfmClick()
 {
+    if (TransferRunning()) return;
     InitPerformance(State, Tables);
     PerformancePage().RefreshPerformancePages();
     SendBulkDump(4, 0);
@@ -99,7 +100,7 @@ void TMainForm::InitPfmClick()
 
 void TMainForm::InitVcClick(int voice)
 {
-    if (voice < 0 || voice >= kVoiceCount) return;
+    if (voice < 0 || voice >= kVoiceCount || TransferRunning()) return;
     InitVoice(State, voice);
     VoicePage().RefreshVoicePage(shownVoice(*window_));
     SendBulkDump(voice, 0);
@@ -107,6 +108,7 @@ void TMainForm::InitVcClick(int voice)
 
 void TMainForm::InitSysClick()
 {
+    if (TransferRunning()) return;
     InitSystem(State);
     UpdatingControls = 1;
     PerformancePage().RefreshFseqControllersSystem();
@@ -116,6 +118,8 @@ void TMainForm::InitSysClick()
 
 void TMainForm::InitAllClick()
 {
+    // Send-all could not start while a transfer runs, and the editor would call unsent data saved.
+    if (TransferRunning()) return;
     if (Proto.Modified == 1) {
         switch (ui::messageBox(std::string(kProductName), "Do you want to save changes to file ?",
                                ui::MessageIcon::Question, ui::MessageButtons::YesNoCancel)) {
@@ -152,6 +156,7 @@ void TMainForm::CopyC1Click()
 
 void TMainForm::PasteClick()
 {
+    if (TransferRunning()) return;
     window_->mainMenu().find("Undo")->setEnabled(true);
     if (partSheetShown(*window_)) {
         const int p = shownPart(*window_);
@@ -208,6 +213,7 @@ void TMainForm::OPCopyClick()
 
 void TMainForm::OPPasteClick()
 {
+    if (TransferRunning()) return;
     window_->mainMenu().find("Undo")->setEnabled(true);
     const bool fromVoiced = Edit.OperatorCopySource < kOperatorCount;
     if (fromVoiced ? !Edit.VoicedOpClipboard : !Edit.UnvoicedOpClipboard) return;
@@ -238,6 +244,7 @@ void TMainForm::OPPasteClick()
 
 void TMainForm::UndoClick()
 {
+    if (TransferRunning()) return;
     auto& undoItem = *window_->mainMenu().find("Undo");
     if (partSheetShown(*window_)) {
         const int p = shownPart(*window_);

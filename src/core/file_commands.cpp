@@ -72,13 +72,16 @@ std::string TMainForm::TrimmedPerformanceName()
 
 void TMainForm::FileOpenItemClick()
 {
+    // The store is replaced and sent or received again, which can't start while a transfer
+    // runs; one may have started while the dialog was open.
+    if (TransferRunning()) return;
     ui::FileDialogRequest request;
     request.title = "Quillon Pad OpenDialog";
     request.filters = {{"Quillon Pad SaveFile(qpd)", "*.qpd"}, {"\"Brannock Voicer\" SaveFile(fs1)", "*.fs1"}};
     request.initialFolder = "data";
     request.defaultExtension = "qpd";
     const auto chosen = ui::dialogs().openFile(request);
-    if (!chosen.accepted) return;
+    if (!chosen.accepted || TransferRunning()) return;
 
     // The filter chosen decides how the file is read, not its extension.
     if (chosen.filterIndex == 1) {

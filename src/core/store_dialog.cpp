@@ -108,13 +108,14 @@ void TMainForm::RunStoreNumberDialog(int kind)
 
 void TMainForm::StorePfmClick()
 {
+    if (TransferRunning()) return;
     RunStoreNumberDialog(0);
     if (StoreNumber != kStoreCancelled) SendBulkDump(6, StoreNumber);
 }
 
 void TMainForm::StoreVcClick(int part)
 {
-    if (part < 0 || part >= kVoiceCount) return;
+    if (part < 0 || part >= kVoiceCount || TransferRunning()) return;
     RunStoreNumberDialog(1);
     if (StoreNumber != kStoreCancelled) SendBulkDump(50 + part, StoreNumber);
 }

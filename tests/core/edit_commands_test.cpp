@@ -1,6 +1,8 @@
 // The Edit commands and the initialise commands, through recording stand-ins for the pages:
 // what they store, what they ask of the pages and what reaches the synthesizer, in order.
 #include <cstring>
+#include <filesystem>
+#include <functional>
 
 #include "core/document_file.h"
 #include "core/store_init.h"
@@ -424,4 +426,54 @@ TEST_F(EditCommands, InitialiseAllAsksForUnsavedData)
         }
     }
     std::filesystem::remove_all(dir);
+}
+
+// Every command that replaces the store or sends dumps does nothing while a transfer runs:
+// its dump could not go out, and a replaced store would be marked saved unsent.
+TEST_F(EditCommands, CommandsThatReplaceOrSendDataWaitForARunningTransfer)
+{
+    const auto document = std::filesystem::path(::testing::TempDir()) / "transfer_running.qpd";
+    ParameterStore other = store();
+    other.PfmPart[2].NoteShift = 5;
+    ASSERT_TRUE(core::writeDocument(document, other));
+    // Clipboards and an undo copy that each paste and the undo would use.
+    showPartSheet(0);
+    item("CopyC1").click();
+    showPartSheet(1);
+    item("Paste").click();
+    showVoice(0, 0);
+    item("OPCopy").click();
+    form->StartAllSendTimer();
+    ASSERT_TRUE(form->TransferRunning());
+    form->MarkModified();
+    forget();
+    const ParameterStore before = store();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"FileOpenItem", [&] { dialogs.chooseFile(document.string()); }},
+        {"FileNewItem", [] {}},
+        {"InitAll", [] {}},
+        {"InitPfm", [] {}},
+        {"InitVc2", [] {}},
+        {"InitSys", [] {}},
+        {"Paste", [&] { showPartSheet(3); }},
+        {"OPPaste", [&] { showVoice(2, 1); }},
+        {"Undo", [&] { showPartSheet(1); }},
+        {"StorePfm", [] {}},
+        {"StoreVc3", [] {}},
+    };
+    for (const auto& [name, setUp] : cases) {
+        SCOPED_TRACE(name);
+        setUp();
+        forget();
+        item(name).click();
+        EXPECT_EQ(trace(), Trace{});
+        EXPECT_TRUE(same(store(), before));
+        EXPECT_TRUE(dialogs.boxes.empty());
+        EXPECT_TRUE(dialogs.openRequests.empty());
+        EXPECT_TRUE(dialogs.modalWindows.empty());
+        EXPECT_EQ(form->Proto.Modified, 1);
+        dialogs.files.clear();
+    }
+    std::filesystem::remove(document);
 }
