@@ -1,12 +1,42 @@
 #include "platform/os/atomic_file.h"
 
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace qp::os {
+
+namespace {
+
+bool writeAll(int fd, std::span<const std::byte> bytes)
+{
+    const auto* p = reinterpret_cast<const char*>(bytes.data());
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
 
 bool writeFileAtomically(const fs::path& path, std::span<const std::byte> bytes)
 {
@@ -24,24 +54,29 @@ bool writeFileAtomically(const fs::path& path, std::span<const std::byte> bytes)
                       ::access(target.c_str(), W_OK) != 0))
         return false;
 
-    auto tmp = target;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(tmp, ec);
-            return false;
-        }
+    // A unique name in the same folder: rename stays on one file system, and a user's own
+    // file with a similar name is never touched.
+    std::string tmp = target.string() + ".XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return false;
+    const mode_t mode = replacing ? static_cast<mode_t>(old.permissions()) : newFileMode();
+    // Synced before the rename, so a power cut leaves either the old or the whole new file;
+    // errors that show only at close (quota, network folders) count as failures.
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) {
+        fs::rename(tmp, target, ec);
+        ok = !ec;
     }
-    if (replacing) fs::permissions(tmp, old.permissions(), ec);
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
+    if (!ok) {
+        ::unlink(tmp.c_str());
         return false;
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(target.parent_path().empty() ? "." : target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -26,12 +27,18 @@ TEST(AtomicFile, ReplacesWholeKeepsPermissionsFollowsLinksAndRefusesProtectedFil
     fs::create_directories(dir);
 
     const auto file = dir / "doc.qpd";
+    // A user's own file named like a temporary one is left alone.
+    { std::ofstream(dir / "doc.qpd.tmp") << "mine"; }
     ASSERT_TRUE(write(file, "old"));
+    // A new file gets the usual permissions, not those of a private temporary file.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(static_cast<mode_t>(fs::status(file).permissions()), 0666 & ~mask);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(write(file, "new"));
     EXPECT_EQ(readAll(file), "new");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_FALSE(fs::exists(dir / "doc.qpd.tmp"));
+    EXPECT_EQ(readAll(dir / "doc.qpd.tmp"), "mine");
 
     const auto link = dir / "link.qpd";
     fs::create_symlink(file, link);
@@ -44,6 +51,10 @@ TEST(AtomicFile, ReplacesWholeKeepsPermissionsFollowsLinksAndRefusesProtectedFil
     EXPECT_EQ(readAll(file), "through the link");
 
     EXPECT_FALSE(write(dir / "no" / "such" / "folder.qpd", "x"));
+    // Nothing temporary is left behind, neither after success nor after a refusal.
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 3u);  // doc.qpd, doc.qpd.tmp, link.qpd
     fs::permissions(file, fs::perms::owner_all);
     fs::remove_all(dir);
 }
