@@ -34,6 +34,11 @@ public:
     void setFocus();
     bool focused() const;
 
+    // Makes every handler of the control inert, for good: its window is being torn down and
+    // the code behind the handlers may be gone already.
+    void mute() { muted_ = true; }
+    bool muted() const { return muted_; }
+
     // The underlying widget, for the window layer's own use.
     QWidget* widget() const { return widget_; }
 
@@ -44,6 +49,7 @@ protected:
 private:
     std::string name_;
     QWidget* widget_;
+    bool muted_ = false;
 };
 
 }  // namespace qp::ui

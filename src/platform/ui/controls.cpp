@@ -47,7 +47,7 @@ ScrollBar::ScrollBar(std::string name, QWidget* parent, Orientation o)
     bar_->setFocusPolicy(Qt::NoFocus);
     QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this](int) {
         if (!enabled()) setEnabled(true);
-        if (onChange) onChange();
+        if (!muted() && onChange) onChange();
     });
 }
 
@@ -169,19 +169,19 @@ void EditBox::selectAll() { edit_->selectAll(); }
 
 void EditBox::fireChange()
 {
-    if (onChange) onChange();
+    if (!muted() && onChange) onChange();
 }
 void EditBox::fireExit()
 {
-    if (onExit) onExit();
+    if (!muted() && onExit) onExit();
 }
 void EditBox::fireEnter()
 {
-    if (onEnter) onEnter();
+    if (!muted() && onEnter) onEnter();
 }
 bool EditBox::fireKeyDown(int& key, ShiftState shift)
 {
-    if (onKeyDown) onKeyDown(key, shift);
+    if (!muted() && onKeyDown) onKeyDown(key, shift);
     return key != Key::None;
 }
 
@@ -319,7 +319,7 @@ void RadioGroup::setItemIndex(int index)
         for (auto* b : buttons_->buttons()) b->setChecked(false);
         buttons_->setExclusive(true);
     }
-    if (onClick) onClick();
+    if (!muted() && onClick) onClick();
 }
 
 void RadioGroup::userClick(int index)
@@ -346,7 +346,7 @@ CheckBox::CheckBox(std::string name, QWidget* parent) : Control(std::move(name),
 {
     box_ = static_cast<QCheckBox*>(widget());
     QObject::connect(box_, &QCheckBox::toggled, box_, [this](bool) {
-        if (onClick) onClick();
+        if (!muted() && onClick) onClick();
     });
 }
 void CheckBox::setCaption(const std::string& text) { box_->setText(toQt(text)); }
@@ -364,7 +364,7 @@ ComboBox::ComboBox(std::string name, QWidget* parent) : Control(std::move(name),
         if (settingByCode_) return;
         const int before = lastIndex_;
         lastIndex_ = index;
-        if (index != before && onChange) onChange();
+        if (index != before && !muted() && onChange) onChange();
     });
 }
 
@@ -412,7 +412,7 @@ Button::Button(std::string name, QWidget* parent) : Control(std::move(name), new
     button_ = static_cast<QPushButton*>(widget());
     button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] {
-        if (onClick) onClick();
+        if (!muted() && onClick) onClick();
     });
 }
 void Button::setCaption(const std::string& text) { button_->setText(toQt(text)); }
@@ -429,7 +429,7 @@ ToggleButton::ToggleButton(std::string name, QWidget* parent) : Control(std::mov
     button_->setCheckable(true);
     button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] {
-        if (onClick) onClick();
+        if (!muted() && onClick) onClick();
     });
 }
 void ToggleButton::setCaption(const std::string& text) { button_->setText(toQt(text)); }

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <stdexcept>
 
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window.h"
@@ -51,15 +51,9 @@ public:
 
     int runModal(Window& window) override
     {
-        if (auto* d = qobject_cast<QDialog*>(window.widget())) {
-            d->exec();
-            return window.modalResult();
-        }
-        // Other windows run in a local loop until they are hidden.
-        window.widget()->setWindowModality(Qt::ApplicationModal);
-        window.show();
-        QEventLoop loop;
-        while (window.showing()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+        auto* d = qobject_cast<QDialog*>(window.widget());
+        if (!d) throw std::logic_error("only a dialog window runs modally: " + window.name());
+        d->exec();
         return window.modalResult();
     }
 

@@ -31,30 +31,30 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override
     {
-        if (owner_->onMouseDown)
+        if (!owner_->muted() && owner_->onMouseDown)
             owner_->onMouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), e->position().toPoint().x(),
                                 e->position().toPoint().y());
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
-        if (owner_->onMouseMove)
+        if (!owner_->muted() && owner_->onMouseMove)
             owner_->onMouseMove(shiftOf(e->modifiers()), e->position().toPoint().x(), e->position().toPoint().y());
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         const auto p = e->position().toPoint();
-        if (owner_->onMouseUp) owner_->onMouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y());
-        if (e->button() == Qt::LeftButton && rect().contains(p) && owner_->onClick) owner_->onClick();
+        if (!owner_->muted() && owner_->onMouseUp) owner_->onMouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), p.x(), p.y());
+        if (e->button() == Qt::LeftButton && rect().contains(p) && !owner_->muted() && owner_->onClick) owner_->onClick();
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
-        if (owner_->onDoubleClick) owner_->onDoubleClick();
+        if (!owner_->muted() && owner_->onDoubleClick) owner_->onDoubleClick();
         else
             mousePressEvent(e);
     }
     void wheelEvent(QWheelEvent* e) override
     {
-        if (owner_->onWheel) owner_->onWheel(e->angleDelta().y());
+        if (!owner_->muted() && owner_->onWheel) owner_->onWheel(e->angleDelta().y());
         e->accept();
     }
 

@@ -16,12 +16,18 @@ MenuItem::MenuItem(std::string name, QAction* action, QMenuBar* bar, QWidget* wi
     if (action_) {
         action_->setObjectName(toQt(name_));
         QObject::connect(action_, &QAction::triggered, action_, [this] {
-            if (onClick) onClick();
+            if (!muted_ && onClick) onClick();
         });
     }
 }
 
 MenuItem::~MenuItem() = default;
+
+void MenuItem::mute()
+{
+    muted_ = true;
+    for (auto& i : items_) i->mute();
+}
 
 QMenu* MenuItem::submenu()
 {

@@ -40,6 +40,8 @@ public:
     // Runs the command as the user's choice would: only while it and its menus are enabled
     // and visible and their window accepts input.
     void click();
+    // Makes this item and all below it inert (see Control::mute).
+    void mute();
 
 private:
     friend class Window;
@@ -53,6 +55,7 @@ private:
     MenuItem* parent_;
     QMenu* submenu_ = nullptr;
     std::vector<std::unique_ptr<MenuItem>> items_;
+    bool muted_ = false;
 };
 
 }  // namespace qp::ui

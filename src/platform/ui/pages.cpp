@@ -18,7 +18,7 @@ protected:
     bool event(QEvent* e) override
     {
         const bool r = QWidget::event(e);
-        if (e->type() == QEvent::Show && owner_->onShow) owner_->onShow();
+        if (e->type() == QEvent::Show && !owner_->muted() && owner_->onShow) owner_->onShow();
         return r;
     }
 
@@ -50,7 +50,7 @@ PageControl::PageControl(std::string name, QWidget* parent) : Control(std::move(
 {
     tabs_ = static_cast<QTabWidget*>(widget());
     QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int) {
-        if (!settingByCode_ && onChange) onChange();
+        if (!settingByCode_ && !muted() && onChange) onChange();
     });
 }
 
@@ -93,7 +93,7 @@ TabControl::TabControl(std::string name, QWidget* parent) : Control(std::move(na
     bar_->setExpanding(false);
     bar_->setDrawBase(true);
     QObject::connect(bar_, &QTabBar::currentChanged, bar_, [this](int) {
-        if (!settingByCode_ && onChange) onChange();
+        if (!settingByCode_ && !muted() && onChange) onChange();
     });
 }
 

@@ -51,7 +51,7 @@ void UpDown::userClick(UpDownButton button)
     if (p == position_) return;
     position_ = p;
     showPosition();
-    if (onClick) onClick(button);
+    if (!muted() && onClick) onClick(button);
 }
 
 void UpDown::showPosition()

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 
 #include "platform/ui/dialogs.h"
@@ -30,6 +31,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override
     {
+        // A modal run ends in one place, with Cancel unless a button set a result.
+        if (owner_->inModal()) {
+            e->ignore();
+            owner_->close();
+            return;
+        }
         if (owner_->queryClose())
             e->accept();
         else
@@ -61,13 +68,6 @@ protected:
         }
         QDialog::keyPressEvent(e);
     }
-    void reject() override
-    {
-        if (owner_->queryClose()) {
-            if (owner_->modalResult() == ModalResult::None) owner_->setModalResult(ModalResult::Cancel);
-            QDialog::done(owner_->modalResult());
-        }
-    }
 };
 
 // Hands key events of every widget in one window to that window first (key preview).
@@ -81,10 +81,16 @@ protected:
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
         auto* widget = qobject_cast<QWidget*>(obj);
         if (!widget || widget->window() != window_->widget()) return false;
-        // Qt offers a key to the focus widget and then to its parents; handle it once.
-        if (widget != QApplication::focusWidget() && widget != window_->widget() &&
-            QApplication::focusWidget() && QApplication::focusWidget()->window() == window_->widget())
+        // Qt offers a key to its first receiver and, while ignored, to each parent up to the
+        // window: preview it at the first receiver only.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == window_->widget()) {
+            if (widget != focus) return false;
+        } else if (e == last_ && last_receiver_ && widget->isAncestorOf(last_receiver_)) {
             return false;
+        }
+        last_ = e;
+        last_receiver_ = widget;
         auto* k = static_cast<QKeyEvent*>(e);
         int key = keyCodeOf(k->key());
         const bool consumed = !window_->dispatchKey(e->type() == QEvent::KeyPress, key, shiftOf(k->modifiers()),
@@ -94,6 +100,8 @@ protected:
 
 private:
     Window* window_;
+    const QEvent* last_ = nullptr;  // compared only, never followed
+    QPointer<QWidget> last_receiver_;
 };
 
 QWidget* makeTopLevel(Window* owner, WindowKind kind)
@@ -139,6 +147,11 @@ Window::Window(std::string name, WindowKind kind) : Control(std::move(name), nul
 Window::~Window()
 {
     if (keyFilter_) qApp->removeEventFilter(keyFilter_.get());
+    // Deleting the widgets moves the focus and may close popups; no handler may run then, as
+    // the members of a derived form are gone already.
+    mute();
+    for (auto& [name, c] : byName_) c->mute();
+    if (menu_) menu_->mute();
     // The widgets go first: no wrapper may be asked for anything while they are torn down.
     QWidget* top = widget();
     setWidget(nullptr);
@@ -245,6 +258,7 @@ MenuItem& Window::mainMenu()
 TabSheet& Window::addPage(const std::string& pageControl, const std::string& name, const std::string& caption)
 {
     auto& pc = get<PageControl>(pageControl);
+    checkNewName(name);
     TabSheet& sheet = pc.addPage(name, caption);
     byName_[name] = &sheet;
     return sheet;
@@ -284,9 +298,13 @@ QWidget* Window::containerFor(const std::string& parent) const
     return c->widget();
 }
 
+void Window::checkNewName(const std::string& name) const
+{
+    if (byName_.count(name)) throw std::logic_error("window " + this->name() + " already has " + name);
+}
+
 void Window::adopt(std::unique_ptr<Control> c)
 {
-    if (byName_.count(c->name())) throw std::logic_error("window " + name() + " already has " + c->name());
     byName_[c->name()] = c.get();
     c->widget()->show();  // shown within its parent; hidden explicitly where the layout says so
     controls_.push_back(std::move(c));
@@ -294,7 +312,7 @@ void Window::adopt(std::unique_ptr<Control> c)
 
 bool Window::dispatchKey(bool down, int& key, ShiftState shift, bool autoRepeat)
 {
-    if (!keyPreview_) return true;
+    if (!keyPreview_ || muted()) return true;
     auto& handler = down ? onKeyDown : onKeyUp;
     if (handler) handler(key, shift, autoRepeat);
     return key != Key::None;
@@ -302,6 +320,7 @@ bool Window::dispatchKey(bool down, int& key, ShiftState shift, bool autoRepeat)
 
 bool Window::queryClose()
 {
+    if (muted()) return false;
     bool canClose = true;
     if (onCloseQuery) onCloseQuery(canClose);
     if (!canClose) return false;
@@ -320,13 +339,13 @@ void Window::setKeyPreview(bool on)
 
 void Window::fireShow()
 {
-    if (onShow) onShow();
+    if (!muted() && onShow) onShow();
 }
 
 void Window::fireActivation(bool active)
 {
     auto& h = active ? onActivate : onDeactivate;
-    if (h) h();
+    if (!muted() && h) h();
 }
 
 }  // namespace qp::ui

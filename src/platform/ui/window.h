@@ -58,6 +58,7 @@ public:
     // Ends a modal run with the result (a button's job).
     void setModalResult(int result);
     int modalResult() const { return modalResult_; }
+    bool inModal() const { return inModal_; }
 
     // Key events of every control in the window reach these first when keyPreview is set.
     void setKeyPreview(bool on);
@@ -80,6 +81,7 @@ public:
     template <class T, class... Args>
     T& add(const std::string& name, const std::string& parent, Args&&... args)
     {
+        checkNewName(name);  // before the widget exists, so a refused one leaves nothing behind
         auto c = std::make_unique<T>(name, containerFor(parent), std::forward<Args>(args)...);
         T& ref = *c;
         adopt(std::move(c));
@@ -109,6 +111,7 @@ public:
 
 private:
     QWidget* containerFor(const std::string& parent) const;
+    void checkNewName(const std::string& name) const;
     void adopt(std::unique_ptr<Control> c);
 
     WindowKind kind_;

@@ -286,3 +286,65 @@ TEST(Canvas, DrawsAndShowsPictures)
     img.setPicture(pic);
     EXPECT_EQ(img.bitmap().width(), 4);
 }
+
+TEST(Window, DeletingAWindowRunsNoHandlerOfItsControls)
+{
+    int ran = 0;
+    {
+        auto w = std::make_unique<Window>("TestForm", WindowKind::Main);
+        auto& edit = w->add<EditBox>("Edit", "");
+        w->add<EditBox>("Other", "");
+        edit.onExit = [&] { ++ran; };
+        w->onDeactivate = [&] { ++ran; };
+        w->setClientSize(300, 200);
+        activate(*w);
+        edit.setFocus();
+        ASSERT_TRUE(edit.focused());
+    }
+    EXPECT_EQ(ran, 0);
+}
+
+TEST(Window, ADuplicateNameIsRefusedBeforeAnyWidgetIsMade)
+{
+    Window w("TestForm", WindowKind::Main);
+    w.add<EditBox>("Edit", "");
+    const auto before = w.client()->findChildren<QWidget*>().size();
+    EXPECT_THROW(w.add<Button>("Edit", ""), std::logic_error);
+    EXPECT_EQ(w.client()->findChildren<QWidget*>().size(), before);
+}
+
+TEST(Window, TitleBarCloseOfAModalDialogEndsItWithCancelAfterTheCloseQuery)
+{
+    qp::test::ScriptedDialogs dialogs;
+    Window dlg("StoreForm", WindowKind::Dialog);
+    bool allow = false;
+    int closed = 0;
+    int seen = -1;
+    dlg.onCloseQuery = [&](bool& can) { can = allow; };
+    dlg.onClose = [&] { ++closed; };
+    dialogs.modalScripts.push_back([&](Window& w) {
+        w.widget()->close();  // what the title bar's close button does
+        EXPECT_TRUE(w.showing());
+        allow = true;
+        w.widget()->close();
+        EXPECT_FALSE(w.showing());
+        seen = w.modalResult();
+    });
+    EXPECT_EQ(dlg.showModal(), ModalResult::Cancel);
+    EXPECT_EQ(seen, ModalResult::Cancel);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(Window, KeyPreviewSeesAKeyOnceWhenTheFocusedControlIgnoresIt)
+{
+    Window w("TestForm", WindowKind::Main);
+    auto& edit = w.add<EditBox>("Edit", "");
+    std::vector<int> keys;
+    w.setKeyPreview(true);
+    w.onKeyDown = [&](int& key, ShiftState, bool) { keys.push_back(key); };
+    w.setClientSize(300, 200);
+    activate(w);
+    edit.setFocus();
+    QTest::keyClick(edit.widget(), Qt::Key_F5);
+    EXPECT_EQ(keys, (std::vector<int>{Key::F1 + 4}));
+}
