@@ -1,9 +1,11 @@
 #include "core/document_file.h"
 
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/resource.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -97,9 +99,16 @@ TEST(DocumentFile, AFailedWriteLeavesTheOldDocumentIntact)
     const auto path = dir / "old.qpd";
     ASSERT_TRUE(writeDocument(path, randomStore(3)));
     const auto before = readAll(path);
-    // A folder where the temporary file should go makes the write fail before the rename.
-    fs::create_directories(dir / "old.qpd.tmp");
+    // A file size limit makes the write fail before the rename (even for root).
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    ::getrlimit(RLIMIT_FSIZE, &oldLimit);
+    rlimit small = oldLimit;
+    small.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &small);
     EXPECT_FALSE(writeDocument(path, randomStore(4)));
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(readAll(path), before);
     fs::remove_all(dir);
 }
