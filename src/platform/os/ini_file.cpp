@@ -37,33 +37,20 @@ bool IniFile::load()
     std::ifstream in(path_, std::ios::binary);
     if (!in) return false;
     std::string line;
-    Section* current = nullptr;
+    std::string current;
+    bool inSection = false;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string t = trimmed(line);
         if (t.empty() || t[0] == ';') continue;
         if (t.front() == '[' && t.back() == ']') {
-            std::string name = t.substr(1, t.size() - 2);
-            auto it = std::find_if(sections_.begin(), sections_.end(),
-                                   [&](const Section& s) { return sameName(s.name, name); });
-            if (it == sections_.end()) {
-                sections_.push_back({name, {}});
-                current = &sections_.back();
-            } else {
-                current = &*it;
-            }
+            current = sectionFor(t.substr(1, t.size() - 2)).name;
+            inSection = true;
             continue;
         }
         auto eq = line.find('=');
-        if (eq == std::string::npos || current == nullptr) continue;
-        std::string key = trimmed(line.substr(0, eq));
-        std::string value = line.substr(eq + 1);
-        auto it = std::find_if(current->entries.begin(), current->entries.end(),
-                               [&](const Entry& e) { return sameName(e.key, key); });
-        if (it == current->entries.end())
-            current->entries.push_back({key, value});
-        else
-            it->value = value;
+        if (eq == std::string::npos || !inSection) continue;
+        writeString(current, trimmed(line.substr(0, eq)), line.substr(eq + 1));
     }
     return !in.bad();
 }
@@ -116,18 +103,24 @@ int IniFile::readInteger(const std::string& section, const std::string& key, int
 void IniFile::writeString(const std::string& section, const std::string& key,
                           const std::string& value)
 {
-    auto sit = std::find_if(sections_.begin(), sections_.end(),
-                            [&](const Section& s) { return sameName(s.name, section); });
-    if (sit == sections_.end()) {
-        sections_.push_back({section, {}});
-        sit = sections_.end() - 1;
-    }
-    auto eit = std::find_if(sit->entries.begin(), sit->entries.end(),
+    // A line break in a value would start new lines in the file.
+    std::string oneLine = value;
+    std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    Section& sec = sectionFor(section);
+    auto eit = std::find_if(sec.entries.begin(), sec.entries.end(),
                             [&](const Entry& e) { return sameName(e.key, key); });
-    if (eit == sit->entries.end())
-        sit->entries.push_back({key, value});
+    if (eit == sec.entries.end())
+        sec.entries.push_back({key, std::move(oneLine)});
     else
-        eit->value = value;
+        eit->value = std::move(oneLine);
+}
+
+IniFile::Section& IniFile::sectionFor(const std::string& name)
+{
+    auto it = std::find_if(sections_.begin(), sections_.end(), [&](const Section& s) { return sameName(s.name, name); });
+    if (it != sections_.end()) return *it;
+    sections_.push_back({name, {}});
+    return sections_.back();
 }
 
 void IniFile::writeInteger(const std::string& section, const std::string& key, int value)

@@ -38,6 +38,7 @@ private:
         std::vector<Entry> entries;
     };
     const Entry* find(const std::string& section, const std::string& key) const;
+    Section& sectionFor(const std::string& name);  // found or added
 
     std::filesystem::path path_;
     std::vector<Section> sections_;

@@ -60,12 +60,14 @@ TEST(IniFile, WriteThenReadBackAndMissingFileIsEmpty)
     ini.writeString("MIDISetting", "MIDIIN", " a b ");
     ini.writeInteger("MIDISetting", "DeviceID", 15);
     ini.writeString("midisetting", "midiin", "replaced ");
+    ini.writeString("MIDISetting", "Name", "two\nlines\r\n[Evil]");  // must stay one entry
     ASSERT_TRUE(ini.save());
 
     IniFile again(path);
     ASSERT_TRUE(again.load());
     EXPECT_EQ(again.readString("MIDISetting", "MIDIIN"), "replaced ");
     EXPECT_EQ(again.readInteger("MIDISetting", "DeviceID", 0), 15);
+    EXPECT_EQ(again.readString("MIDISetting", "Name"), "two lines  [Evil]");
     EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
 }
 
