@@ -72,6 +72,11 @@ enum class DumpVerdict {
 // (0..3 voice, 4 performance, 9 system); anything else leaves the state untouched. Values that
 // later serve as table indexes are kept within their tables. Refreshes nothing and marks
 // nothing modified: the transfer that asked for the block does that.
+// Brings every value that the pages use to pick a row of a table or a picture (voice bank and
+// program, formant-sequence slot and preset, effect types, equalizer shapes, algorithm) into its
+// field's range. Received dumps and loaded documents both go through it.
+void clampTableIndexes(ParameterStore& store);
+
 DumpVerdict ParseBulkDump(EditorState& state, const tables::DisplayTables& tables, int requestedBlock,
                           std::span<const uint8_t> message);
 

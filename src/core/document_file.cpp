@@ -1,5 +1,6 @@
 #include "core/document_file.h"
 
+#include "core/bulk_dump.h"
 #include "platform/os/atomic_file.h"
 
 #include <array>
@@ -38,6 +39,8 @@ DocumentRead readDocument(const std::filesystem::path& path, ParameterStore& sto
     const auto h = header();
     if (!std::equal(h.begin(), h.end(), bytes.begin())) return DocumentRead::NotADocument;
     std::memcpy(&store, bytes.data() + kDocumentHeaderSize, sizeof(ParameterStore));
+    // A document from elsewhere may hold anything; what picks a table row stays within its table.
+    clampTableIndexes(store);
     return DocumentRead::Ok;
 }
 

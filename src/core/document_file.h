@@ -19,7 +19,8 @@ enum class DocumentRead {
     ReadError,     // the file could not be opened or read
 };
 
-// Reads a document into `store`. On any failure `store` is left exactly as it was.
+// Reads a document into `store`; values that pick a table row are brought into their range.
+// On any failure `store` is left exactly as it was.
 DocumentRead readDocument(const std::filesystem::path& path, ParameterStore& store);
 
 // Writes `store` as a document. The bytes go to a temporary file in the same folder that

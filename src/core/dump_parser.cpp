@@ -63,16 +63,24 @@ int32_t decodeValue(const FieldDesc& f, int32_t device)
 }
 
 // Fields the pages use to pick a row of a table or a picture (voice names, formant-sequence
-// presets and slots, effect types, algorithm and equalizer pictures): a received value is
-// brought into the field's range. Effect rows are kept within their value kinds by the tables.
-bool indexesATable(const FieldDesc& f)
+// presets and slots, effect types, algorithm and equalizer pictures): their values are brought
+// into the field's range. Effect rows are kept within their value kinds by the tables.
+const FieldDesc* const* tableIndexFields(size_t& count)
 {
     static const FieldDesc* const kIndexes[] = {
         &fieldOf(&TPfmPart::BankNum),         &fieldOf(&TPfmPart::PrgNum),        &fieldOf(&TPfmFseq::FseqInt),
         &fieldOf(&TPfmFseq::FseqPre),         &fieldOf(&TPfmEffect::ReverbType),  &fieldOf(&TPfmEffect::VariationType),
         &fieldOf(&TPfmEffect::InsertionType), &fieldOf(&TPfmEffect::EQ_LowShape), &fieldOf(&TPfmEffect::EQ_HighShape),
         &fieldOf(&TVcCommon::Algorithm)};
-    return std::find(std::begin(kIndexes), std::end(kIndexes), &f) != std::end(kIndexes);
+    count = std::size(kIndexes);
+    return kIndexes;
+}
+
+bool indexesATable(const FieldDesc& f)
+{
+    size_t n = 0;
+    const auto* fields = tableIndexFields(n);
+    return std::find(fields, fields + n, &f) != fields + n;
 }
 
 // The largest received byte a field takes; above it the field keeps its value.
@@ -138,6 +146,7 @@ void parseBlock(EditorState& state, const tables::DisplayTables& tables, DumpBlo
         } else {
             value = decodeValue(f, (raw >> shiftOf(f, u)) & ((1 << f.bits) - 1));
         }
+        // At once: the effect rows that follow are read by the type just taken.
         if (indexesATable(f)) value = std::clamp(value, f.min, f.max);
         writeField(s, f, u, value);
         if (&f == filterSw) s.Voice[u.index].Common.FilterPartSw = value;
@@ -155,6 +164,21 @@ DumpVerdict ParseBulkDump(EditorState& state, const tables::DisplayTables& table
     parseBlock(state, tables, expected->block, expected->voice,
                message.subspan(kBulkDumpDataStart, static_cast<size_t>(expected->count)));
     return verdict;
+}
+
+void clampTableIndexes(ParameterStore& s)
+{
+    size_t n = 0;
+    const auto* fields = tableIndexFields(n);
+    for (size_t i = 0; i < n; ++i) {
+        const FieldDesc& f = *fields[i];
+        // Part and voice records come four times; the others once.
+        const int instances = f.record == Record::PfmPart || f.record == Record::VcCommon ? 4 : 1;
+        for (int index = 0; index < instances; ++index) {
+            const Unit u{index};
+            writeField(s, f, u, std::clamp(readField(s, f, u), f.min, f.max));
+        }
+    }
 }
 
 }  // namespace qp::core

@@ -1,5 +1,8 @@
 #include "core/document_file.h"
 
+#include "core/bulk_dump.h"
+#include "core/field_table.h"
+
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -43,7 +46,8 @@ ParameterStore randomStore(unsigned seed)
 TEST(DocumentFile, HeaderAndRoundTripKeepEveryByteFillersIncluded)
 {
     const auto path = tempDir() / "round.qpd";
-    const ParameterStore store = randomStore(7);  // filler bytes hold whatever they held
+    ParameterStore store = randomStore(7);  // filler bytes hold whatever they held
+    clampTableIndexes(store);                 // a document the editor itself could have written
     ASSERT_TRUE(writeDocument(path, store));
     const auto bytes = readAll(path);
     ASSERT_EQ(bytes.size(), 12996u);
@@ -54,6 +58,30 @@ TEST(DocumentFile, HeaderAndRoundTripKeepEveryByteFillersIncluded)
     ParameterStore back{};
     ASSERT_EQ(readDocument(path, back), DocumentRead::Ok);
     EXPECT_EQ(std::memcmp(&back, &store, sizeof store), 0);
+}
+
+TEST(DocumentFile, ValuesThatPickATableRowAreBroughtIntoTheirRange)
+{
+    const auto path = tempDir() / "wild.qpd";
+    ParameterStore wild = randomStore(9);
+    wild.PfmPart[2].PrgNum = 5000;
+    wild.PfmPart[0].BankNum = -3;
+    wild.PfmEffect.VariationType = 99;
+    wild.PfmFseq.FseqPre = 90;
+    wild.Voice[3].Common.Algorithm = 0;
+    ASSERT_TRUE(writeDocument(path, wild));
+    ParameterStore back{};
+    ASSERT_EQ(readDocument(path, back), DocumentRead::Ok);
+    EXPECT_EQ(back.PfmPart[2].PrgNum, fieldOf(&TPfmPart::PrgNum).max);
+    EXPECT_EQ(back.PfmPart[0].BankNum, fieldOf(&TPfmPart::BankNum).min);
+    EXPECT_EQ(back.PfmEffect.VariationType, fieldOf(&TPfmEffect::VariationType).max);
+    EXPECT_EQ(back.PfmFseq.FseqPre, 89);
+    EXPECT_EQ(back.Voice[3].Common.Algorithm, 1);
+    // Everything else is as written.
+    ParameterStore expected = wild;
+    clampTableIndexes(expected);
+    EXPECT_EQ(std::memcmp(&back, &expected, sizeof back), 0);
+    EXPECT_EQ(std::memcmp(back.PfmCommon.Name, wild.PfmCommon.Name, sizeof wild.PfmCommon.Name), 0);
 }
 
 TEST(DocumentFile, RefusalsLeaveTheStoreAsItWas)

@@ -4,6 +4,7 @@
 
 #include "core/bulk_dump.h"
 #include "core/document_file.h"
+#include "core/field_table.h"
 #include "core/fseq_file.h"
 #include "core/fseq_windows.h"
 #include "core/fseq_fixture.h"
@@ -404,16 +405,18 @@ TEST_F(FileCommands, TheCommandLineDocumentLoadsTheMirrorToo)
     f.Form().hide();
 }
 
-TEST_F(FileCommands, ATypeNumberThatDoesNotExistLeavesItsBlocksMirror)
+TEST_F(FileCommands, ATypeNumberThatDoesNotExistIsBroughtIntoItsRange)
 {
     auto doc = documentStore();
     doc.PfmEffect.ReverbType = 99;
     doc.PfmEffect.InsertionType = -1;
     dialogs.chooseFile(writeDoc("odd.qpd", doc).string(), 1);
     form->FileOpenItemClick();
-    // Reverb and insertion keep their initial 63 and 127, 0, 0, 63; variation follows.
-    const std::int32_t mirror[] = {63, 23, 22, 127, 0, 0, 63};
-    EXPECT_EQ(std::memcmp(form->State.EffectTailMirror, mirror, sizeof mirror), 0);
+    EXPECT_EQ(store().PfmEffect.ReverbType, core::fieldOf(&core::TPfmEffect::ReverbType).max);
+    EXPECT_EQ(store().PfmEffect.InsertionType, core::fieldOf(&core::TPfmEffect::InsertionType).min);
+    // The variation type was valid: its tail rows reach the mirror as written.
+    EXPECT_EQ(form->State.EffectTailMirror[1], 23);
+    EXPECT_EQ(form->State.EffectTailMirror[2], 22);
 }
 
 TEST_F(FileCommands, ExportingTheStoreAsAMidiFile)

@@ -130,8 +130,11 @@ TEST(SmfConvert, LayoutForEachSizeCodeAndTarget)
         EXPECT_EQ(syx[8], c.al);
         EXPECT_EQ(syx[2], 0x03);  // the file's device number stays
         EXPECT_EQ(syx[c.size - 2], test::checksumOf(syx));
-        for (std::size_t i = 0; i < c.size; ++i)
-            if (i != 6 && i != 8 && i != c.size - 2) ASSERT_EQ(syx[i], original[i]) << i;
+        for (std::size_t i = 0; i < c.size; ++i) {
+            if (i != 6 && i != 8 && i != c.size - 2) {
+                ASSERT_EQ(syx[i], original[i]) << i;
+            }
+        }
 
         const auto file = parseFseqFile(syx);
         ASSERT_TRUE(file);
@@ -225,7 +228,9 @@ TEST(FseqFile, RefusedFiles)
         test::writeBytes(path, c.bytes);
         const auto f = readFseqFile(path);
         EXPECT_EQ(f.has_value(), c.accepted) << c.name;
-        if (f) EXPECT_EQ(f->bytes, c.bytes) << c.name;
+        if (f) {
+            EXPECT_EQ(f->bytes, c.bytes) << c.name;
+        }
     }
     EXPECT_FALSE(readFseqFile(dir / "missing.syx"));
     EXPECT_FALSE(readSysExFile(dir / "missing.syx"));
