@@ -20,19 +20,13 @@ void TMainForm::FSEQTimerTimer()
     auto& t = window_->timer("FSEQTimer");
     const int step = t.tag();
     if (step == 0) {
-        windowsOff();
-        DisconnectThru();
-        DataBulkDump = std::make_unique<TDataBulkDump>(*window_);
-        DataBulkDump->setText("Now Sending FSEQ Data!");
-        DataBulkDump->Form().show();
+        openProgress("Now Sending FSEQ Data!");
         t.setTag(1);
     } else if (step >= 1 && step <= 9) {
         DataBulkDump->advance(27);
         t.setTag(step + 1);
     } else if (step == 10) {
-        t.setEnabled(false);
-        ReconnectThru();
-        DataBulkDump.reset();
+        closeProgress(t);
         endTransfer();
     }
 }

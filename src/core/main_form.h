@@ -234,6 +234,9 @@ private:
     void AllRcvTimerTimer();
     void AllSendTimerTimer();
     void request(const BulkDumpRequest& message);
+    void openProgress(const std::string& text);
+    void closeProgress(ui::Timer& t);
+    void showSystemBlock();
     void singleRequestStep(ui::Timer& t, int lastStep, const BulkDumpRequest& message,
                            const std::function<void()>& show);
     bool collect(ui::Timer& timer);

@@ -1,5 +1,6 @@
 // Moving whole blocks between the store and the synthesizer: the timed requests, receive-all
 // and send-all with their progress window, and the single sends.
+#include "core/bulk_dump.h"
 #include "core/main_form.h"
 #include "core/page_selection.h"
 #include "core/param_change_templates.h"
@@ -9,17 +10,10 @@
 namespace qp::core {
 
 namespace {
-constexpr int kPerformanceBlock = 4;
-constexpr int kSystemBlock = 9;
 constexpr int kSendPerformance = 4;
 constexpr int kSendSystem = 7;
 
-BulkDumpRequest voiceRequest(int part)
-{
-    auto r = ParamChangeTemplates::VoiceRequest;
-    r[4] = static_cast<std::uint8_t>(r[4] + part);
-    return r;
-}
+BulkDumpRequest voiceRequest(int part) { return makeBulkDumpRequest(voiceEditBuffer(part)); }
 }  // namespace
 
 void TMainForm::buildTransferTimers()
@@ -87,7 +81,7 @@ void TMainForm::DataRcvSysClick()
 {
     if (transferRunning_) return;
     BulkReceived = 0;
-    RequestedBlock = kSystemBlock;
+    RequestedBlock = kRequestSystem;
     beginTransfer("Sys_Timer");
     MarkModified();
 }
@@ -170,6 +164,31 @@ bool TMainForm::collect(ui::Timer& timer)
     return false;
 }
 
+// The progress window of a timed transfer, with the windows off and the thru cut; and back.
+void TMainForm::openProgress(const std::string& text)
+{
+    windowsOff();
+    DisconnectThru();
+    DataBulkDump = std::make_unique<TDataBulkDump>(*window_);
+    DataBulkDump->setText(text);
+    DataBulkDump->Form().show();
+}
+
+void TMainForm::closeProgress(ui::Timer& t)
+{
+    t.setEnabled(false);
+    ReconnectThru();
+    DataBulkDump.reset();
+}
+
+// A received system block shown on its sheet.
+void TMainForm::showSystemBlock()
+{
+    UpdatingControls = 1;
+    PerformancePage().RefreshFseqControllersSystem();
+    UpdatingControls = 0;
+}
+
 // ---- single requests ----------------------------------------------------------------------
 
 // One request: step 0 asks, the last step collects and shows the block or the failure box;
@@ -200,7 +219,7 @@ void TMainForm::singleRequestStep(ui::Timer& t, int lastStep, const BulkDumpRequ
 void TMainForm::Pfm_TimerTimer()
 {
     auto& t = window_->timer("Pfm_Timer");
-    if (t.tag() == 0) RequestedBlock = kPerformanceBlock;
+    if (t.tag() == 0) RequestedBlock = kRequestPerformance;
     singleRequestStep(t, 1, ParamChangeTemplates::PerformanceRequest,
                       [this] { PerformancePage().RefreshPerformancePages(); });
 }
@@ -214,9 +233,7 @@ void TMainForm::Vc_TimerTimer()
 void TMainForm::Sys_TimerTimer()
 {
     singleRequestStep(window_->timer("Sys_Timer"), 1, ParamChangeTemplates::SystemRequest, [this] {
-        UpdatingControls = 1;
-        PerformancePage().RefreshFseqControllersSystem();
-        UpdatingControls = 0;
+        showSystemBlock();
         if (Store().SysParam.FseqMemory == 1 && Pfm_Fseq_FseqIntClearClick) Pfm_Fseq_FseqIntClearClick();
     });
 }
@@ -232,12 +249,8 @@ void TMainForm::AllRcvTimerTimer()
     };
     switch (step) {
     case 0:
-        windowsOff();
-        DataBulkDump = std::make_unique<TDataBulkDump>(*window_);
-        DataBulkDump->setText("Now Receiving Performance Data!");
-        DataBulkDump->Form().show();
-        RequestedBlock = kPerformanceBlock;
-        DisconnectThru();
+        openProgress("Now Receiving Performance Data!");
+        RequestedBlock = kRequestPerformance;
         request(ParamChangeTemplates::PerformanceRequest);
         t.setTag(1);
         return;
@@ -268,7 +281,7 @@ void TMainForm::AllRcvTimerTimer()
         if (!collect(t)) return;
         BulkReceived = 0;
         VoicePage().RefreshVoicePage(shownVoice(*window_));
-        RequestedBlock = kSystemBlock;
+        RequestedBlock = kRequestSystem;
         request(ParamChangeTemplates::SystemRequest);
         DataBulkDump->setText("Now Receiving System Data!");
         t.setTag(26);
@@ -276,12 +289,8 @@ void TMainForm::AllRcvTimerTimer()
     case 28:
         if (!collect(t)) return;
         BulkReceived = 0;
-        UpdatingControls = 1;
-        PerformancePage().RefreshFseqControllersSystem();
-        UpdatingControls = 0;
-        t.setEnabled(false);
-        ReconnectThru();
-        DataBulkDump.reset();
+        showSystemBlock();
+        closeProgress(t);
         if (StartingUp == 1) {
             if (Store().SysParam.FseqMemory == 1 && Pfm_Fseq_FseqIntClearClick) Pfm_Fseq_FseqIntClearClick();
         } else {
@@ -306,21 +315,15 @@ void TMainForm::AllSendTimerTimer()
     auto& t = window_->timer("AllSendTimer");
     const int step = t.tag();
     if (step == 0) {
-        windowsOff();
-        DisconnectThru();
-        DataBulkDump = std::make_unique<TDataBulkDump>(*window_);
-        DataBulkDump->setText("Now Sending Performance Data!");
-        DataBulkDump->Form().show();
+        openProgress("Now Sending Performance Data!");
         SendBulkDump(kSendPerformance, 0);
         t.setTag(1);
         return;
     }
     if (step == 28) {
-        t.setEnabled(false);
-        ReconnectThru();
+        closeProgress(t);
         SendPartMutes();
         for (int v = 0; v < kVoiceCount; ++v) SendOperatorMutes(v);
-        DataBulkDump.reset();
         endTransfer();
         return;
     }
