@@ -95,7 +95,7 @@ void TMainForm::InitPfmClick()
     if (TransferRunning()) return;
     InitPerformance(State, Tables);
     PerformancePage().RefreshPerformancePages();
-    SendBulkDump(4, 0);
+    SendBulkDump(kDumpPerformance, 0);
 }
 
 void TMainForm::InitVcClick(int voice)
@@ -113,7 +113,7 @@ void TMainForm::InitSysClick()
     UpdatingControls = 1;
     PerformancePage().RefreshFseqControllersSystem();
     UpdatingControls = 0;
-    SendBulkDump(7, 0);
+    SendBulkDump(kDumpSystem, 0);
 }
 
 void TMainForm::InitAllClick()
@@ -170,7 +170,7 @@ void TMainForm::PasteClick()
             UpdatingControls = 1;
             PerformancePage().RefreshPerformancePart();
             UpdatingControls = 0;
-            SendBulkDump(4, 0);
+            SendBulkDump(kDumpPerformance, 0);
             os::sleepMs(kAfterDumpPauseMs);
             for (int m = 0; m < kPartCount; ++m) PerformancePage().PartMuteClick(m);
         }
@@ -255,7 +255,7 @@ void TMainForm::UndoClick()
         UpdatingControls = 1;
         PerformancePage().RefreshPerformancePart();
         UpdatingControls = 0;
-        SendBulkDump(4, 0);
+        SendBulkDump(kDumpPerformance, 0);
         undoItem.setEnabled(false);
     } else if (voicePageShown(*window_)) {
         const int v = shownVoice(*window_);

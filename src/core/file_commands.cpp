@@ -16,7 +16,6 @@
 namespace qp::core {
 
 namespace {
-constexpr const char* kProduct = "Quillon Pad";
 
 // Shows the next page and then the one shown before, so that their show handlers run again
 // over the new data.

@@ -13,7 +13,6 @@
 namespace qp::core {
 
 namespace {
-constexpr const char* kProduct = "Quillon Pad";
 
 struct ChosenFseq {
     std::filesystem::path path;

@@ -19,11 +19,6 @@
 namespace qp::core {
 
 namespace {
-constexpr const char* kProduct = "Quillon Pad";
-constexpr const char* kNoInput =
-    "MIDI input device is not found! Please install MIDI Interface device and restart Quillon Pad!";
-constexpr const char* kNoOutput =
-    "MIDI output device is not found! Please install MIDI Interface device and restart Quillon Pad!";
 
 // The last device of the list whose name is `name`: when several carry one name, the last wins.
 template <class Devices>
@@ -123,7 +118,7 @@ void TMainForm::FormShow()
     const auto inputs = midi_.inputDevices();
     const auto outputs = midi_.outputDevices();
     if (inputs.empty() || outputs.empty()) {
-        ui::messageBox(kProduct, inputs.empty() ? kNoInput : kNoOutput, ui::MessageIcon::Information);
+        ui::messageBox(kProduct, inputs.empty() ? kNoMidiInputText : kNoMidiOutputText, ui::MessageIcon::Information);
         window_->close();
         return;
     }

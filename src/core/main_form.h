@@ -24,6 +24,19 @@
 namespace qp::core {
 
 inline constexpr int kAlgorithmCount = 88;
+
+// The caption of the editor's message boxes.
+inline const std::string kProduct{kProductName};
+inline constexpr const char* kNoMidiInputText =
+    "MIDI input device is not found! Please install MIDI Interface device and restart Quillon Pad!";
+inline constexpr const char* kNoMidiOutputText =
+    "MIDI output device is not found! Please install MIDI Interface device and restart Quillon Pad!";
+
+// What SendBulkDump sends: 0..3 the voice of part kind + 1, or one of these.
+inline constexpr int kDumpPerformance = 4;
+inline constexpr int kDumpPerformanceToMemory = 6;
+inline constexpr int kDumpSystem = 7;
+inline constexpr int kDumpVoiceToMemory = 50;  // + part 0..3
 inline constexpr std::size_t kSysExReceiveSize = 32768;
 
 // Raised when a MIDI device can't be opened; carries the driver's text.

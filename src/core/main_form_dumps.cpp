@@ -12,14 +12,14 @@ void TMainForm::SendBulkDump(int kind, int number)
     const bool memoryNumber = number >= 0 && number < kMemoryPlaces;
     if (kind >= 0 && kind < kVoiceCount) {
         SendSysEx(BuildVoiceDump(Store(), kind));
-    } else if (kind == 4) {
+    } else if (kind == kDumpPerformance) {
         SendSysEx(BuildPerformanceDump(Store(), Tables));
-    } else if (kind == 6 && memoryNumber) {
+    } else if (kind == kDumpPerformanceToMemory && memoryNumber) {
         SendSysEx(BuildPerformanceDump(Store(), Tables, performanceMemory(number)));
-    } else if (kind == 7) {
+    } else if (kind == kDumpSystem) {
         SendSysEx(BuildSystemDump(Store()));
-    } else if (kind >= 50 && kind < 50 + kVoiceCount && memoryNumber) {
-        SendSysEx(BuildVoiceDump(Store(), kind - 50, voiceMemory(number)));
+    } else if (kind >= kDumpVoiceToMemory && kind < kDumpVoiceToMemory + kVoiceCount && memoryNumber) {
+        SendSysEx(BuildVoiceDump(Store(), kind - kDumpVoiceToMemory, voiceMemory(number)));
     }
 }
 

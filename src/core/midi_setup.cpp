@@ -11,7 +11,6 @@
 namespace qp::core {
 
 namespace {
-constexpr const char* kProduct = "Quillon Pad";
 
 // The first device of the list named `name`.
 template <class Devices>
@@ -58,7 +57,7 @@ void TMIDISetup::FormCreate()
     const auto inputs = main_.Midi().inputDevices();
     if (inputs.empty()) {
         ui::messageBox(kProduct,
-                       "MIDI input device is not found! Please install MIDI Interface device and restart Quillon Pad!",
+                       kNoMidiInputText,
                        ui::MessageIcon::Information);
         closedAtCreation_ = true;
     } else {
@@ -70,7 +69,7 @@ void TMIDISetup::FormCreate()
     const auto outputs = main_.Midi().outputDevices();
     if (outputs.empty()) {
         ui::messageBox(kProduct,
-                       "MIDI output device is not found! Please install MIDI Interface device and restart Quillon Pad!",
+                       kNoMidiOutputText,
                        ui::MessageIcon::Information);
         closedAtCreation_ = true;
     } else {

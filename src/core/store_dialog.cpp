@@ -110,14 +110,14 @@ void TMainForm::StorePfmClick()
 {
     if (TransferRunning()) return;
     RunStoreNumberDialog(0);
-    if (StoreNumber != kStoreCancelled) SendBulkDump(6, StoreNumber);
+    if (StoreNumber != kStoreCancelled) SendBulkDump(kDumpPerformanceToMemory, StoreNumber);
 }
 
 void TMainForm::StoreVcClick(int part)
 {
     if (part < 0 || part >= kVoiceCount || TransferRunning()) return;
     RunStoreNumberDialog(1);
-    if (StoreNumber != kStoreCancelled) SendBulkDump(50 + part, StoreNumber);
+    if (StoreNumber != kStoreCancelled) SendBulkDump(kDumpVoiceToMemory + part, StoreNumber);
 }
 
 }  // namespace qp::core

@@ -10,8 +10,6 @@
 namespace qp::core {
 
 namespace {
-constexpr int kSendPerformance = 4;
-constexpr int kSendSystem = 7;
 
 BulkDumpRequest voiceRequest(int part) { return makeBulkDumpRequest(voiceEditBuffer(part)); }
 }  // namespace
@@ -99,7 +97,7 @@ void TMainForm::StartAllSendTimer() { beginTransfer("AllSendTimer"); }
 void TMainForm::Pfm_Data_Send_BtnClick()
 {
     if (transferRunning_) return;
-    SendBulkDump(kSendPerformance, 0);
+    SendBulkDump(kDumpPerformance, 0);
     os::sleepMs(1000);
     SendPartMutes();
 }
@@ -117,7 +115,7 @@ void TMainForm::DataSendVcClick(int voice)
 void TMainForm::DataSendSysClick()
 {
     if (transferRunning_) return;
-    SendBulkDump(kSendSystem, 0);
+    SendBulkDump(kDumpSystem, 0);
 }
 
 // ---- shared steps -------------------------------------------------------------------------
@@ -316,7 +314,7 @@ void TMainForm::AllSendTimerTimer()
     const int step = t.tag();
     if (step == 0) {
         openProgress("Now Sending Performance Data!");
-        SendBulkDump(kSendPerformance, 0);
+        SendBulkDump(kDumpPerformance, 0);
         t.setTag(1);
         return;
     }
@@ -334,7 +332,7 @@ void TMainForm::AllSendTimerTimer()
         SendBulkDump(voice, 0);
     } else if (step == 25) {
         DataBulkDump->setText("Now Sending System Data!");
-        SendBulkDump(kSendSystem, 0);
+        SendBulkDump(kDumpSystem, 0);
     }
     if (DataBulkDump) DataBulkDump->advance(10);
     t.setTag(step + 1);
