@@ -8,6 +8,7 @@
 
 #include "core/bulk_dump.h"
 #include "core/dump_plan.h"
+#include "core/effect_tail_mirror.h"
 #include "tables/display_tables.h"
 
 namespace qp::core {
@@ -94,15 +95,6 @@ int32_t largestTaken(const FieldDesc& f)
     return 0x3FFF;
 }
 
-// Received tail rows are also remembered for the next effect-type change.
-void mirrorTailRow(EditorState& state, const tables::DisplayTables& tables, int block, int row, int32_t position)
-{
-    static constexpr int kFirstColumn[] = {ReverbPan, SendVarRev, InsDryLevel};  // the last row's column
-    if (block < 0 || block >= tables::kEffectBlockCount) return;
-    const int fromEnd = tables.effectType(effectTypeOf(state.Store.PfmEffect, block), block).RowCount - 1 - row;
-    if (fromEnd < 0 || fromEnd >= static_cast<int>(tables::EffectTailRows(block).size())) return;
-    state.EffectTailMirror[kFirstColumn[block] + fromEnd] = position;
-}
 
 void copyName(uint8_t* name, int fieldBytes, std::span<const uint8_t> data, int characters)
 {
@@ -136,7 +128,6 @@ void parseBlock(EditorState& state, const tables::DisplayTables& tables, DumpBlo
             const int b = f.codingParam;
             const int32_t position = tables.effectRowPosition(b, effectTypeOf(s.PfmEffect, b), u.elem, raw);
             writeField(s, f, u, position);
-            mirrorTailRow(state, tables, b, u.elem, position);
             continue;
         }
         if (raw > largestTaken(f)) continue;
@@ -163,6 +154,8 @@ DumpVerdict ParseBulkDump(EditorState& state, const tables::DisplayTables& table
     if (verdict != DumpVerdict::Taken) return verdict;
     parseBlock(state, tables, expected->block, expected->voice,
                message.subspan(kBulkDumpDataStart, static_cast<size_t>(expected->count)));
+    // Received tail rows are remembered for the next effect-type change.
+    if (expected->block == DumpBlock::Performance) LoadEffectTailMirror(state, tables);
     return verdict;
 }
 

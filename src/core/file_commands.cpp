@@ -85,12 +85,10 @@ void TMainForm::FileOpenItemClick()
     // The filter chosen decides how the file is read, not its extension.
     if (chosen.filterIndex == 1) {
         // A file that can't be read fails the size or content test like any broken file.
-        if (readDocument(chosen.path, Store()) != DocumentRead::Ok) {
+        if (LoadDocument(chosen.path) != DocumentRead::Ok) {
             showFileRefusal(kNotOurFile);
             return;
         }
-        CurrentFileName = chosen.path;
-        LoadEffectTailMirror(State, Tables);
         PerformancePage().RefreshPerformancePages();
         VoicePage().RefreshVoicePage(shownVoice(*window_));
         StartAllSendTimer();

@@ -159,12 +159,21 @@ void TMainForm::FormShow()
     }
 }
 
+DocumentRead TMainForm::LoadDocument(const std::string& path)
+{
+    const DocumentRead read = readDocument(path, Store());
+    if (read == DocumentRead::Ok) {
+        CurrentFileName = path;
+        // The mirror describes the new store, or an effect-type change would bring back old rows.
+        LoadEffectTailMirror(State, Tables);
+    }
+    return read;
+}
+
 bool TMainForm::loadCommandLineDocument()
 {
-    switch (readDocument(*documentArg_, Store())) {
+    switch (LoadDocument(*documentArg_)) {
     case DocumentRead::Ok:
-        CurrentFileName = *documentArg_;
-        LoadEffectTailMirror(State, Tables);
         PerformancePage().RefreshPerformancePages();
         for (int v = 0; v < kVoiceCount; ++v) VoicePage().RefreshVoicePage(v);
         return true;

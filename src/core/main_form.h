@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/bulk_dump_window.h"
+#include "core/document_file.h"
 #include "core/edit_buffers.h"
 #include "core/midi_keyboard.h"
 #include "core/midi_settings.h"
@@ -103,6 +104,9 @@ public:
     TV_MIDIKeyboard& V_MIDIKeyboard() { return *keyboard_; }
 
     // ---- documents ------------------------------------------------------------------------------
+    // Reads a document into the store; on success it becomes the current file and the effect
+    // tail mirror follows the new store. On failure nothing changes.
+    DocumentRead LoadDocument(const std::string& path);
     // Writes the store to CurrentFileName (Save As when there is none). True when written.
     bool FileSaveItemClick();
     // Asks for a name and saves; sets SaveCancelled. True when written.

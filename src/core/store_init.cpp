@@ -1,5 +1,7 @@
 #include "core/store_init.h"
 
+#include "core/effect_tail_mirror.h"
+
 #include <climits>
 #include <cstring>
 
@@ -112,8 +114,8 @@ void InitEffects(EditorState& state, const tables::DisplayTables& tables)
 {
     // Every row of the three initial types, those past a type's row count included.
     applyDefaults(state.Store, Record::PfmEffect, Unit{}, &tables);
-    const int32_t tail[kTailRowCount] = {63, 0, 63, 127, 0, 0, 63};
-    std::memcpy(state.EffectTailMirror, tail, sizeof tail);
+    // The mirror holds the initial types' fixed last rows.
+    LoadEffectTailMirror(state, tables);
 }
 
 void ResetFseqSlotInfo(EditorState& state, const tables::DisplayTables& tables)
