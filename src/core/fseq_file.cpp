@@ -1,5 +1,7 @@
 #include "core/fseq_file.h"
 
+#include "core/text_codec.h"
+
 #include <fstream>
 
 #include "core/sysex.h"
@@ -13,21 +15,6 @@ constexpr std::size_t kSizeCodeByte = 36;
 std::int32_t twoBytes(std::span<const std::uint8_t> b, std::size_t at) { return b[at] * 128 + b[at + 1]; }
 
 std::string slotNumber(int slot) { return "0" + std::to_string(slot) + ": "; }
-
-// The synthesizer's characters are single bytes; the window layer takes UTF-8.
-std::string latin1ToUtf8(std::span<const std::uint8_t> bytes)
-{
-    std::string s;
-    for (const std::uint8_t c : bytes) {
-        if (c < 0x80) {
-            s += static_cast<char>(c);
-        } else {
-            s += static_cast<char>(0xC0 | (c >> 6));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return s;
-}
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> readSysExFile(const std::filesystem::path& path)
@@ -64,9 +51,7 @@ std::optional<FseqHeader> readFseqHeader(std::span<const std::uint8_t> syx)
 {
     if (syx.size() < kFseqHeaderSize) return std::nullopt;
     FseqHeader h;
-    std::size_t nameLength = 0;
-    while (nameLength < kNameLength && syx[kNameFirst + nameLength] != 0) ++nameLength;
-    h.name = latin1ToUtf8(syx.subspan(kNameFirst, nameLength));
+    h.name = eightBitToUtf8(syx.subspan(kNameFirst, kNameLength));
     h.loopStart = twoBytes(syx, 25);
     h.loopEnd = twoBytes(syx, 27);
     h.loopMode = syx[29];

@@ -1,5 +1,7 @@
 #include "core/smf_file.h"
 
+#include "core/text_codec.h"
+
 #include <algorithm>
 
 
@@ -59,30 +61,15 @@ private:
 
     std::vector<std::uint8_t> bytes_;
 };
-
-// Decodes one UTF-8 character at `i` and moves past it; malformed input yields U+FFFD.
-char32_t nextCodePoint(std::string_view s, std::size_t& i)
-{
-    const auto b = static_cast<unsigned char>(s[i++]);
-    if (b < 0x80) return b;
-    int more = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
-    if (more < 0) return 0xFFFD;
-    char32_t c = b & (0x3F >> more);
-    while (more-- > 0) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-        c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    return c;
-}
 }  // namespace
 
 SmfTrackName exportTrackName(std::string_view name)
 {
     SmfTrackName out{};
-    std::size_t n = 0, i = 0;
-    while (n < out.size() && i < name.size()) {
-        const char32_t c = nextCodePoint(name, i);
-        out[n++] = c <= 0xFF ? static_cast<std::uint8_t>(c) : '?';
+    std::size_t n = 0;
+    for (const char c : utf8ToEightBit(name)) {
+        if (n == out.size()) break;
+        out[n++] = static_cast<std::uint8_t>(c);
     }
     if (n < out.size()) {
         out[n++] = 0;

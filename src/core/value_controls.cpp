@@ -1,5 +1,7 @@
 #include "core/value_controls.h"
 
+#include "core/text_codec.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -8,31 +10,6 @@
 namespace qp::core {
 
 namespace {
-
-// Code points of UTF-8 text; a broken sequence counts as one character that is no digit.
-std::u32string codePoints(const std::string& s)
-{
-    std::u32string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto cont = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((cont & 0xC0) != 0x80) ok = false;
-            c = (c << 6) | (cont & 0x3F);
-        }
-        out.push_back(ok ? c : char32_t{0xFFFD});
-        i += ok ? static_cast<std::size_t>(extra) + 1 : 1;
-    }
-    return out;
-}
 
 bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool isSign(char32_t c) { return c == U'+' || c == U'-'; }
@@ -90,30 +67,6 @@ std::uint8_t* nameBytes(ParameterStore& store, const FieldDesc& field, Unit unit
 }
 
 }  // namespace
-
-// ---- text -------------------------------------------------------------------------------
-
-std::string eightBitToUtf8(const std::uint8_t* bytes, int maxBytes)
-{
-    std::string out;
-    for (int i = 0; i < maxBytes && bytes[i] != 0; ++i) {
-        const std::uint8_t c = bytes[i];
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
-
-std::string utf8ToEightBit(const std::string& text)
-{
-    std::string out;
-    for (char32_t c : codePoints(text)) out.push_back(c <= 0xFF ? static_cast<char>(c) : '?');
-    return out;
-}
 
 std::string ValueControls::shownText(const BarMember& m, int p)
 {
@@ -429,7 +382,7 @@ void ValueControls::show(const NameEdit& n)
 {
     const auto t = targetOf(n.member.field, n.member.select, n.member.unit);
     if (const std::uint8_t* name = nameBytes(ctx_.store, *t.field, t.unit))
-        n.edit.setText(eightBitToUtf8(name, t.field->count));
+        n.edit.setText(eightBitToUtf8(std::span<const std::uint8_t>(name, static_cast<std::size_t>(t.field->count))));
 }
 
 }  // namespace qp::core

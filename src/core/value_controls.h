@@ -184,9 +184,4 @@ private:
     std::deque<NameEdit> names_;
 };
 
-// Text of the editor's 8-bit code page (Latin-1) as UTF-8, up to the first zero or `maxBytes`.
-std::string eightBitToUtf8(const std::uint8_t* bytes, int maxBytes);
-// UTF-8 text in the 8-bit code page; a character the code page lacks becomes '?'.
-std::string utf8ToEightBit(const std::string& text);
-
 }  // namespace qp::core
