@@ -33,14 +33,21 @@ void copySharedOpFields(To& to, const From& from)
     std::memcpy(&to.EGHold, &from.EGHold, kSharedOpBytes);
 }
 
-// A part paste or undo keeps the target's receive channels and note reserve.
-void replacePartKeepingChannels(TPfmPart& part, const TPfmPart& from)
+// A part paste or undo: the part takes `from` but keeps its receive channels and note reserve,
+// the voice's copy of the filter switch follows, the part is shown and the performance sent.
+void replacePartAndSend(TMainForm& f, int p, const TPfmPart& from)
 {
+    auto& part = f.Store().PfmPart[p];
     const std::int32_t kept[] = {part.RcvCh, part.RcvChMax, part.ReserveNote};
     part = from;
     part.RcvCh = kept[0];
     part.RcvChMax = kept[1];
     part.ReserveNote = kept[2];
+    f.Store().Voice[p].Common.FilterPartSw = part.FilterSw;
+    f.UpdatingControls = 1;
+    f.PerformancePage().RefreshPerformancePart();
+    f.UpdatingControls = 0;
+    f.SendBulkDump(kDumpPerformance, 0);
 }
 
 ParameterChange forPart(ParameterChange message, int part)
@@ -161,16 +168,9 @@ void TMainForm::PasteClick()
     if (partSheetShown(*window_)) {
         const int p = shownPart(*window_);
         if (Edit.PartClipboard && p != Edit.PartCopySource) {
-            auto& part = Store().PfmPart[p];
-            Edit.PartUndo = part;
+            Edit.PartUndo = Store().PfmPart[p];
             Edit.PartUndoTarget = p;
-            replacePartKeepingChannels(part, *Edit.PartClipboard);
-            // The voice keeps its own copy of the part's filter switch.
-            Store().Voice[p].Common.FilterPartSw = part.FilterSw;
-            UpdatingControls = 1;
-            PerformancePage().RefreshPerformancePart();
-            UpdatingControls = 0;
-            SendBulkDump(kDumpPerformance, 0);
+            replacePartAndSend(*this, p, *Edit.PartClipboard);
             os::sleepMs(kAfterDumpPauseMs);
             for (int m = 0; m < kPartCount; ++m) PerformancePage().PartMuteClick(m);
         }
@@ -249,13 +249,7 @@ void TMainForm::UndoClick()
     if (partSheetShown(*window_)) {
         const int p = shownPart(*window_);
         if (!Edit.PartUndo || p != Edit.PartUndoTarget) return;
-        auto& part = Store().PfmPart[p];
-        replacePartKeepingChannels(part, *Edit.PartUndo);
-        Store().Voice[p].Common.FilterPartSw = part.FilterSw;
-        UpdatingControls = 1;
-        PerformancePage().RefreshPerformancePart();
-        UpdatingControls = 0;
-        SendBulkDump(kDumpPerformance, 0);
+        replacePartAndSend(*this, p, *Edit.PartUndo);
         undoItem.setEnabled(false);
     } else if (voicePageShown(*window_)) {
         const int v = shownVoice(*window_);

@@ -159,56 +159,18 @@ std::optional<DumpPlace> dumpPlaceOf(const ParameterStore& store, const FieldDes
 // Convenience: the descriptor of a store member, e.g. fieldOf(&TPfmPart::Volume).
 template <class Rec>
 constexpr Record recordOf();
-template <>
-constexpr Record recordOf<TPfmCommon>()
-{
-    return Record::PfmCommon;
-}
-template <>
-constexpr Record recordOf<TPfmPart>()
-{
-    return Record::PfmPart;
-}
-template <>
-constexpr Record recordOf<TPfmFseq>()
-{
-    return Record::PfmFseq;
-}
-template <>
-constexpr Record recordOf<TCtrlSet>()
-{
-    return Record::CtrlSet;
-}
-template <>
-constexpr Record recordOf<TSysParam>()
-{
-    return Record::SysParam;
-}
-template <>
-constexpr Record recordOf<TPfmEffect>()
-{
-    return Record::PfmEffect;
-}
-template <>
-constexpr Record recordOf<TVoice>()
-{
-    return Record::Voice;
-}
-template <>
-constexpr Record recordOf<TVcCommon>()
-{
-    return Record::VcCommon;
-}
-template <>
-constexpr Record recordOf<TVcVoicedOp>()
-{
-    return Record::VcVoicedOp;
-}
-template <>
-constexpr Record recordOf<TVcUnvoicedOp>()
-{
-    return Record::VcUnvoicedOp;
-}
+// clang-format off
+template <> constexpr Record recordOf<TPfmCommon>() { return Record::PfmCommon; }
+template <> constexpr Record recordOf<TPfmPart>() { return Record::PfmPart; }
+template <> constexpr Record recordOf<TPfmFseq>() { return Record::PfmFseq; }
+template <> constexpr Record recordOf<TCtrlSet>() { return Record::CtrlSet; }
+template <> constexpr Record recordOf<TSysParam>() { return Record::SysParam; }
+template <> constexpr Record recordOf<TPfmEffect>() { return Record::PfmEffect; }
+template <> constexpr Record recordOf<TVoice>() { return Record::Voice; }
+template <> constexpr Record recordOf<TVcCommon>() { return Record::VcCommon; }
+template <> constexpr Record recordOf<TVcVoicedOp>() { return Record::VcVoicedOp; }
+template <> constexpr Record recordOf<TVcUnvoicedOp>() { return Record::VcUnvoicedOp; }
+// clang-format on
 
 template <class Rec, class M>
 const FieldDesc& fieldOf(M Rec::*member)
