@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/bulk_dump.h"
-#include "core/store_init.h"
+#include "protocol/bulk_dump.h"
+#include "protocol/store_init.h"
 #include "tables/display_tables.h"
 
 namespace {

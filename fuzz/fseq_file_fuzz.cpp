@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/fseq_file.h"
-#include "core/smf_file.h"
+#include "protocol/fseq_file.h"
+#include "protocol/smf_file.h"
 
 using namespace qp;
 

@@ -2,8 +2,8 @@
 // dump is parsed on the user-interface thread between two timer ticks.
 #include <benchmark/benchmark.h>
 
-#include "core/bulk_dump.h"
-#include "core/store_init.h"
+#include "protocol/bulk_dump.h"
+#include "protocol/store_init.h"
 #include "tables/display_tables.h"
 
 namespace {

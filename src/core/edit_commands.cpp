@@ -5,8 +5,8 @@
 
 #include "core/main_form.h"
 #include "core/page_selection.h"
-#include "core/param_change_templates.h"
-#include "core/store_init.h"
+#include "protocol/param_change_templates.h"
+#include "protocol/store_init.h"
 #include "platform/os/sleep.h"
 #include "platform/ui/dialogs.h"
 

@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/bulk_dump.h"
-#include "core/document_file.h"
-#include "core/effect_tail_mirror.h"
+#include "protocol/bulk_dump.h"
+#include "protocol/document_file.h"
+#include "protocol/effect_tail_mirror.h"
 #include "core/file_dialogs.h"
-#include "core/fseq_file.h"
+#include "protocol/fseq_file.h"
 #include "core/main_form.h"
 #include "core/page_selection.h"
-#include "core/smf_file.h"
+#include "protocol/smf_file.h"
 #include "platform/os/atomic_file.h"
 #include "platform/ui/dialogs.h"
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 
 #include "core/file_dialogs.h"
-#include "core/fseq_file.h"
+#include "protocol/fseq_file.h"
 #include "core/fseq_windows.h"
 #include "core/main_form.h"
-#include "core/smf_file.h"
-#include "core/store_init.h"
+#include "protocol/smf_file.h"
+#include "protocol/store_init.h"
 #include "platform/ui/dialogs.h"
 
 namespace qp::core {

@@ -5,12 +5,13 @@
 #include <cstring>
 
 #include "core/about_box.h"
-#include "core/document_file.h"
-#include "core/effect_tail_mirror.h"
+#include "core/document_write.h"
+#include "protocol/document_file.h"
+#include "protocol/effect_tail_mirror.h"
 #include "core/file_dialogs.h"
-#include "core/fseq_file.h"
+#include "protocol/fseq_file.h"
 #include "core/midi_setup.h"
-#include "core/store_init.h"
+#include "protocol/store_init.h"
 #include "forms/main_form_layout.h"
 #include "platform/os/settings_folder.h"
 #include "platform/ui/dialogs.h"

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "core/bulk_dump_window.h"
-#include "core/document_file.h"
-#include "core/edit_buffers.h"
+#include "protocol/document_file.h"
+#include "protocol/edit_buffers.h"
 #include "core/midi_keyboard.h"
 #include "core/midi_settings.h"
 #include "core/page_services.h"
-#include "core/parameter_store.h"
-#include "core/sysex.h"
+#include "protocol/parameter_store.h"
+#include "protocol/sysex.h"
 #include "core/protocol.h"
 #include "platform/midi/midi.h"
 #include "platform/ui/picture.h"

@@ -2,7 +2,7 @@
 // request.
 #include <algorithm>
 
-#include "core/bulk_dump.h"
+#include "protocol/bulk_dump.h"
 #include "core/main_form.h"
 
 namespace qp::core {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/field_table.h"
+#include "protocol/field_table.h"
 #include "forms/midi_keyboard_layout.h"
 #include "forms/note_names.h"
 #include "platform/ui/appearance.h"

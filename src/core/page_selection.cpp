@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/parameter_store.h"
+#include "protocol/parameter_store.h"
 
 namespace qp::core {
 

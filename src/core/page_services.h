@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/parameter_store.h"
+#include "protocol/parameter_store.h"
 
 namespace qp::core {
 

@@ -1,9 +1,9 @@
 // Moving whole blocks between the store and the synthesizer: the timed requests, receive-all
 // and send-all with their progress window, and the single sends.
-#include "core/bulk_dump.h"
+#include "protocol/bulk_dump.h"
 #include "core/main_form.h"
 #include "core/page_selection.h"
-#include "core/param_change_templates.h"
+#include "protocol/param_change_templates.h"
 #include "platform/os/sleep.h"
 #include "platform/ui/dialogs.h"
 

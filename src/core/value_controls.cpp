@@ -1,11 +1,11 @@
 #include "core/value_controls.h"
 
-#include "core/text_codec.h"
+#include "protocol/text_codec.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/sysex.h"
+#include "protocol/sysex.h"
 
 namespace qp::core {
 

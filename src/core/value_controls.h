@@ -18,8 +18,8 @@
 #include <optional>
 #include <string>
 
-#include "core/field_table.h"
-#include "core/parameter_store.h"
+#include "protocol/field_table.h"
+#include "protocol/parameter_store.h"
 #include "core/protocol.h"
 #include "platform/ui/window.h"
 #include "tables/display_tables.h"

@@ -1,7 +1,7 @@
 // The common strip: name, category, channel, part mutes, volume, pan, note shift and the
 // two effect return levels.
-#include "core/param_change_templates.h"
-#include "core/sysex.h"
+#include "protocol/param_change_templates.h"
+#include "protocol/sysex.h"
 #include "performance/performance_page.h"
 
 namespace qp::performance {

@@ -12,9 +12,10 @@
 #include <thread>
 #include <unistd.h>
 
-#include "core/document_file.h"
+#include "core/document_write.h"
+#include "protocol/document_file.h"
 #include "core/midi_settings.h"
-#include "core/store_init.h"
+#include "protocol/store_init.h"
 #include "tables/display_tables.h"
 #include "platform/os/settings_folder.h"
 

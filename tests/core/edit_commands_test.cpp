@@ -4,8 +4,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/document_file.h"
-#include "core/store_init.h"
+#include "core/document_write.h"
+#include "protocol/document_file.h"
+#include "protocol/store_init.h"
 #include "edit_fixture.h"
 
 using namespace qp;

@@ -2,12 +2,13 @@
 #include <cstring>
 #include <fstream>
 
-#include "core/bulk_dump.h"
-#include "core/document_file.h"
-#include "core/field_table.h"
-#include "core/fseq_file.h"
+#include "protocol/bulk_dump.h"
+#include "core/document_write.h"
+#include "protocol/document_file.h"
+#include "protocol/field_table.h"
+#include "protocol/fseq_file.h"
 #include "core/fseq_windows.h"
-#include "core/fseq_fixture.h"
+#include "protocol/fseq_fixture.h"
 #include "core/form_fixture.h"
 
 namespace fs = std::filesystem;

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <set>
 
-#include "core/fseq_file.h"
-#include "core/fseq_fixture.h"
+#include "protocol/fseq_file.h"
+#include "protocol/fseq_fixture.h"
 #include "core/fseq_windows.h"
 #include "core/form_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "core/fseq_fixture.h"
+#include "protocol/fseq_fixture.h"
 #include "core/main_form.h"
 #include "platform/midi/recording_backend.h"
 #include "platform/midi/simulator_backend.h"

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/bulk_dump.h"
+#include "protocol/bulk_dump.h"
 #include "core/main_form.h"
-#include "core/param_change_templates.h"
-#include "field_units.h"
+#include "protocol/param_change_templates.h"
+#include "protocol/field_units.h"
 #include "platform/midi/recording_backend.h"
 #include "platform/midi/simulator_backend.h"
 #include "platform/os/settings_folder.h"

@@ -7,7 +7,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "core/document_file.h"
+#include "core/document_write.h"
+#include "protocol/document_file.h"
 #include "core/midi_settings.h"
 #include "platform/midi/recording_backend.h"
 #include "platform/os/settings_folder.h"

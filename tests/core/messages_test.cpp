@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/param_change_templates.h"
+#include "protocol/param_change_templates.h"
 #include "core/protocol.h"
-#include "core/sysex.h"
+#include "protocol/sysex.h"
 #include "platform/midi/recording_backend.h"
 
 namespace qp::core {

@@ -1,6 +1,6 @@
 // Note-reserve sharing: the worked examples, the reserve bar of the shown part, and the pool
 // bounds over random reserves and filter switches.
-#include "core/note_reserves.h"
+#include "protocol/note_reserves.h"
 
 #include <random>
 

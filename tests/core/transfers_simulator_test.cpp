@@ -2,7 +2,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-#include "core/bulk_dump.h"
+#include "protocol/bulk_dump.h"
 #include "core/main_form.h"
 #include "platform/midi/recording_backend.h"
 #include "platform/midi/simulator_backend.h"

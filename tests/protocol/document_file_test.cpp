@@ -1,0 +1,128 @@
+#include "protocol/document_file.h"
+
+#include "protocol/bulk_dump.h"
+#include "protocol/field_table.h"
+
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace qp::core;
+
+namespace {
+fs::path tempDir()
+{
+    auto d = fs::temp_directory_path() / ("qp_doc_" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    return d;
+}
+
+std::vector<std::uint8_t> readAll(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeAll(const fs::path& p, const std::vector<std::uint8_t>& b)
+{
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+// A document as the editor writes it: the image of the store, nothing else.
+bool writeDocument(const fs::path& p, const ParameterStore& store)
+{
+    const auto bytes = documentImage(store);
+    std::ofstream out(p, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+ParameterStore randomStore(unsigned seed)
+{
+    ParameterStore s;
+    std::mt19937 rng(seed);
+    auto* bytes = reinterpret_cast<std::uint8_t*>(&s);
+    for (size_t i = 0; i < sizeof s; ++i) bytes[i] = static_cast<std::uint8_t>(rng());
+    return s;
+}
+}  // namespace
+
+TEST(DocumentFile, HeaderAndRoundTripKeepEveryByteFillersIncluded)
+{
+    const auto path = tempDir() / "round.qpd";
+    ParameterStore store = randomStore(7);  // filler bytes hold whatever they held
+    clampTableIndexes(store);                 // a document the editor itself could have written
+    ASSERT_TRUE(writeDocument(path, store));
+    const auto bytes = readAll(path);
+    ASSERT_EQ(bytes.size(), 12996u);
+    const std::uint8_t header[16] = {'Q', 'u', 'i', 'l', 'l', 'o', 'n', '_', 'P', 'a', 'd', 0, 100, 0, 0, 0};
+    EXPECT_EQ(std::memcmp(bytes.data(), header, 16), 0);
+    EXPECT_EQ(std::memcmp(bytes.data() + 16, &store, sizeof store), 0);
+
+    ParameterStore back{};
+    ASSERT_EQ(readDocument(path, back), DocumentRead::Ok);
+    EXPECT_EQ(std::memcmp(&back, &store, sizeof store), 0);
+}
+
+TEST(DocumentFile, ValuesThatPickATableRowAreBroughtIntoTheirRange)
+{
+    const auto path = tempDir() / "wild.qpd";
+    ParameterStore wild = randomStore(9);
+    wild.PfmPart[2].PrgNum = 5000;
+    wild.PfmPart[0].BankNum = -3;
+    wild.PfmEffect.VariationType = 99;
+    wild.PfmFseq.FseqPre = 90;
+    wild.Voice[3].Common.Algorithm = 0;
+    ASSERT_TRUE(writeDocument(path, wild));
+    ParameterStore back{};
+    ASSERT_EQ(readDocument(path, back), DocumentRead::Ok);
+    EXPECT_EQ(back.PfmPart[2].PrgNum, fieldOf(&TPfmPart::PrgNum).max);
+    EXPECT_EQ(back.PfmPart[0].BankNum, fieldOf(&TPfmPart::BankNum).min);
+    EXPECT_EQ(back.PfmEffect.VariationType, fieldOf(&TPfmEffect::VariationType).max);
+    EXPECT_EQ(back.PfmFseq.FseqPre, 89);
+    EXPECT_EQ(back.Voice[3].Common.Algorithm, 1);
+    // Everything else is as written.
+    ParameterStore expected = wild;
+    clampTableIndexes(expected);
+    EXPECT_EQ(std::memcmp(&back, &expected, sizeof back), 0);
+    EXPECT_EQ(std::memcmp(back.PfmCommon.Name, wild.PfmCommon.Name, sizeof wild.PfmCommon.Name), 0);
+}
+
+TEST(DocumentFile, RefusalsLeaveTheStoreAsItWas)
+{
+    const auto dir = tempDir();
+    const auto good = dir / "good.qpd";
+    ASSERT_TRUE(writeDocument(good, randomStore(1)));
+    const auto valid = readAll(good);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    ASSERT_EQ(valid.size(), 12996u);
+    const std::vector<std::uint8_t> shorter(valid.begin(), valid.end() - 1);
+    auto longer = valid;
+    longer.push_back(0);
+    auto magic = valid;
+    magic[3] = 'X';
+    auto version = valid;
+    version[12] = 101;
+    auto byte11 = valid;
+    byte11[11] = 'x';
+    const std::vector<Case> cases = {{"12,995 bytes", shorter}, {"12,997 bytes", longer}, {"wrong magic", magic},
+                                     {"version 101", version},  {"byte 11 not zero", byte11}, {"empty", {}}};
+    const ParameterStore original = randomStore(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto p = dir / "bad.qpd";
+        writeAll(p, c.bytes);
+        ParameterStore store = original;
+        EXPECT_EQ(readDocument(p, store), DocumentRead::NotADocument);
+        EXPECT_EQ(std::memcmp(&store, &original, sizeof store), 0);
+    }
+    ParameterStore store = original;
+    EXPECT_EQ(readDocument(dir / "missing.qpd", store), DocumentRead::ReadError);
+    EXPECT_EQ(std::memcmp(&store, &original, sizeof store), 0);
+}
