@@ -1,5 +1,5 @@
 // From nothing to the main window shown: construction (pictures, tables, store) and the
-// start-up sequence, against recorded MIDI devices that are all configured.
+// start-up sequence with the pages built, against recorded MIDI devices that are all configured.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -7,6 +7,7 @@
 
 #include "core/main_form.h"
 #include "core/midi_settings.h"
+#include "performance/performance_page.h"
 #include "platform/midi/recording_backend.h"
 #include "platform/os/settings_folder.h"
 #include "platform/ui/timer.h"
@@ -23,6 +24,7 @@ void BM_StartUpToShownWindow(benchmark::State& state)
         midi.addInput("RO1V In");
         midi.addOutput("RO1V Out");
         qp::core::TMainForm form(midi, qp::os::programFolder());
+        qp::performance::PerformancePage performancePage(form);
         form.Form().show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(form.MidiOpen);
