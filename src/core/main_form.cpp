@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "core/about_box.h"
 #include "core/document_write.h"
@@ -98,11 +100,23 @@ void TMainForm::HelpAbout()
 
 void TMainForm::loadAlgorithmPictures(const std::filesystem::path& programFolder)
 {
-    for (int n = 1; n <= kAlgorithmCount; ++n) {
-        auto path = programFolder / "alg" / ("alg_" + std::to_string(n) + ".jpg");
-        auto load = ui::loadPicture(path);
-        if (!load.ok()) throw std::runtime_error("Cannot open file \"" + path.string() + "\". " + load.error);
-        AlgorithmPictures[static_cast<size_t>(n - 1)] = std::move(load.picture);
+    // Every file is decoded once to check it, spread over the processor's cores, and kept
+    // compressed: a picture is decoded again only when it is shown.
+    const auto pathOf = [&](int i) { return programFolder / "alg" / ("alg_" + std::to_string(i + 1) + ".jpg"); };
+    std::array<ui::PictureLoad, kAlgorithmCount> loads;
+    const int workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    {
+        std::vector<std::jthread> threads;
+        for (int w = 0; w < workers; ++w)
+            threads.emplace_back([&, w] {
+                for (int i = w; i < kAlgorithmCount; i += workers) loads[static_cast<size_t>(i)] = ui::checkPicture(pathOf(i));
+            });
+    }
+    // The first broken picture in number order is the one named, whatever thread met it first.
+    for (int i = 0; i < kAlgorithmCount; ++i) {
+        auto& load = loads[static_cast<size_t>(i)];
+        if (!load.ok()) throw std::runtime_error("Cannot open file \"" + pathOf(i).string() + "\". " + load.error);
+        AlgorithmPictures[static_cast<size_t>(i)] = std::move(load.picture);
     }
 }
 

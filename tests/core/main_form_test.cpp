@@ -75,7 +75,11 @@ TEST_F(MainFormTest, ConstructionFillsTheTablesAndTheStoreAndShowsTheProductName
     EXPECT_EQ(f->Proto.Modified, 0);
     EXPECT_STREQ(reinterpret_cast<const char*>(f->Store().PfmCommon.Name), "InitPerfrmnc");
     EXPECT_FALSE(f->Tables.voiceName(0, 0).empty());
-    for (const auto& pic : f->AlgorithmPictures) EXPECT_FALSE(pic.isNull());
+    // Every picture was checked; none stays decoded until a page shows it.
+    for (const auto& pic : f->AlgorithmPictures) {
+        EXPECT_FALSE(pic.isNull());
+        EXPECT_TRUE(pic.compressed());
+    }
     auto& menu = f->Form().mainMenu();
     EXPECT_FALSE(menu.find("Undo")->enabled());
     EXPECT_FALSE(menu.find("Paste")->enabled());
@@ -86,18 +90,38 @@ TEST_F(MainFormTest, ConstructionFillsTheTablesAndTheStoreAndShowsTheProductName
     EXPECT_EQ(menu.find("FileSaveAsItem")->shortcut(), "F12");
 }
 
-TEST_F(MainFormTest, AMissingAlgorithmPictureStopsConstruction)
+// A missing or damaged picture stops construction, naming the first bad file by number.
+TEST_F(MainFormTest, AMissingOrDamagedAlgorithmPictureStopsConstruction)
 {
-    auto folder = home / "prog";
-    fs::create_directories(folder / "alg");
-    for (int n = 1; n <= 87; ++n)
-        fs::copy_file(os::programFolder() / "alg" / ("alg_" + std::to_string(n) + ".jpg"),
-                      folder / "alg" / ("alg_" + std::to_string(n) + ".jpg"));
-    try {
-        TMainForm f(midi, folder);
-        FAIL() << "constructed without alg_88.jpg";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("alg_88.jpg"), std::string::npos);
+    struct Case {
+        const char* name;
+        std::vector<int> missing, damaged;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"last missing", {88}, {}, "alg_88.jpg"},
+        {"two damaged", {}, {70, 40}, "alg_40.jpg"},
+        {"damaged before missing", {61}, {12}, "alg_12.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto folder = home / "prog";
+        fs::remove_all(folder);
+        fs::create_directories(folder / "alg");
+        for (int n = 1; n <= 88; ++n) {
+            const auto name = "alg_" + std::to_string(n) + ".jpg";
+            if (std::find(c.missing.begin(), c.missing.end(), n) != c.missing.end()) continue;
+            fs::copy_file(os::programFolder() / "alg" / name, folder / "alg" / name);
+            // Cut in its pixel data.
+            if (std::find(c.damaged.begin(), c.damaged.end(), n) != c.damaged.end())
+                fs::resize_file(folder / "alg" / name, fs::file_size(folder / "alg" / name) / 2);
+        }
+        try {
+            TMainForm f(midi, folder);
+            ADD_FAILURE() << "constructed";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImageReader>
+#include <QSize>
 #include <QString>
 #include <csetjmp>
 #include <cstdint>
@@ -45,8 +46,9 @@ void onJpegMessage(j_common_ptr info, int level)
 }
 
 // Keeps no object with a destructor alive across the calls into libjpeg, so that leaving
-// them by longjmp skips nothing.
-bool decodeJpeg(jpeg_decompress_struct& info, JpegErrors& errors, const QByteArray& bytes, QImage& image)
+// them by longjmp skips nothing. Without an image the rows go to a scratch row of libjpeg's
+// own, which only checks that the whole picture decodes.
+bool decodeJpeg(jpeg_decompress_struct& info, JpegErrors& errors, const QByteArray& bytes, QImage* image)
 {
     if (setjmp(errors.escape)) return false;
     jpeg_create_decompress(&info);
@@ -60,30 +62,45 @@ bool decodeJpeg(jpeg_decompress_struct& info, JpegErrors& errors, const QByteArr
     }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
-    if (image.isNull()) {
-        std::snprintf(errors.message, sizeof errors.message, "out of memory");
-        return false;
+    JSAMPARRAY scratch = nullptr;
+    if (image) {
+        *image =
+            QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
+        if (image->isNull()) {
+            std::snprintf(errors.message, sizeof errors.message, "out of memory");
+            return false;
+        }
+    } else {
+        scratch = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                            info.output_width * static_cast<JDIMENSION>(info.output_components), 1);
     }
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
+        JSAMPROW row = image ? image->scanLine(static_cast<int>(info.output_scanline)) : scratch[0];
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     return true;
 }
 
-PictureLoad loadJpeg(const std::filesystem::path& path, const QByteArray& bytes)
+// Decodes into `image`, or only checks when it is null; the error text when it fails. The
+// picture's size goes to `size`.
+std::string runJpeg(const QByteArray& bytes, QImage* image, QSize* size = nullptr)
 {
     jpeg_decompress_struct info{};
     JpegErrors errors{};
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = leaveDecoder;
     errors.manager.emit_message = onJpegMessage;
-    QImage image;
     const bool decoded = decodeJpeg(info, errors, bytes, image);
+    if (size) *size = QSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
     jpeg_destroy_decompress(&info);
-    if (!decoded) return failure(path, errors.message);
+    return decoded ? std::string() : std::string(errors.message);
+}
+
+PictureLoad loadJpeg(const std::filesystem::path& path, const QByteArray& bytes)
+{
+    QImage image;
+    if (auto error = runJpeg(bytes, &image); !error.empty()) return failure(path, error);
     return {Picture(std::move(image)), {}};
 }
 
@@ -134,18 +151,55 @@ PictureLoad loadBmp(const std::filesystem::path& path, QByteArray bytes)
     return {Picture(std::move(image)), {}};
 }
 
+// The file's bytes, or the reason there are none.
+std::string readPictureFile(const std::filesystem::path& path, QByteArray& bytes)
+{
+    QFile file(QString::fromStdString(path.string()));
+    if (!file.open(QIODevice::ReadOnly)) return file.errorString().toStdString();
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return file.errorString().toStdString();
+    if (bytes.isEmpty()) return "the file is empty";
+    return {};
+}
+
+bool isJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
+
+PictureLoad loadBytes(const std::filesystem::path& path, const QByteArray& bytes)
+{
+    if (isJpeg(bytes)) return loadJpeg(path, bytes);
+    if (bytes.startsWith("BM")) return loadBmp(path, bytes);
+    return failure(path, "not a JPEG or BMP picture");
+}
+
 }  // namespace
+
+QImage Picture::image() const
+{
+    if (jpeg_.isEmpty()) return image_;
+    QImage decoded;
+    runJpeg(jpeg_, &decoded);  // checked when it was read: it decodes
+    return decoded;
+}
 
 PictureLoad loadPicture(const std::filesystem::path& path)
 {
-    QFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::ReadOnly)) return failure(path, file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return failure(path, file.errorString().toStdString());
-    if (bytes.isEmpty()) return failure(path, "the file is empty");
-    if (bytes.startsWith("\xFF\xD8\xFF")) return loadJpeg(path, bytes);
-    if (bytes.startsWith("BM")) return loadBmp(path, bytes);
-    return failure(path, "not a JPEG or BMP picture");
+    QByteArray bytes;
+    if (auto error = readPictureFile(path, bytes); !error.empty()) return failure(path, error);
+    return loadBytes(path, bytes);
+}
+
+PictureLoad checkPicture(const std::filesystem::path& path)
+{
+    QByteArray bytes;
+    if (auto error = readPictureFile(path, bytes); !error.empty()) return failure(path, error);
+    if (!isJpeg(bytes)) return loadBytes(path, bytes);
+    QSize size;
+    if (auto error = runJpeg(bytes, nullptr, &size); !error.empty()) return failure(path, error);
+    Picture picture;
+    picture.jpeg_ = std::move(bytes);
+    picture.width_ = size.width();
+    picture.height_ = size.height();
+    return {std::move(picture), {}};
 }
 
 }  // namespace qp::ui

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QImage>
 #include <filesystem>
 #include <string>
@@ -6,19 +7,29 @@
 
 namespace qp::ui {
 
-// A picture read from a file, ready for an image control or a canvas to draw.
+struct PictureLoad;
+
+// A picture read from a file, ready for an image control or a canvas to draw. It holds either
+// its pixels or, when checked but kept compressed, the file's JPEG bytes.
 class Picture {
 public:
     Picture() = default;
-    explicit Picture(QImage image) : image_(std::move(image)) {}
+    explicit Picture(QImage image) : image_(std::move(image)), width_(image_.width()), height_(image_.height()) {}
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
-    bool isNull() const { return image_.isNull(); }
-    const QImage& image() const { return image_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isNull() const { return image_.isNull() && jpeg_.isEmpty(); }
+    // The pixels. A compressed picture is decoded anew for every call and keeps nothing: what
+    // a control shows, the control holds, and no picture stays decoded that nobody shows.
+    QImage image() const;
+    bool compressed() const { return !jpeg_.isEmpty(); }
 
 private:
+    friend PictureLoad checkPicture(const std::filesystem::path& path);
     QImage image_;
+    QByteArray jpeg_;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 // Either a picture or, when the file is missing, unreadable or not a whole picture,
@@ -33,5 +44,9 @@ struct PictureLoad {
 // Reads a JPEG or BMP file, told apart by its first bytes. A broken file gives an error,
 // never a partly drawn picture.
 PictureLoad loadPicture(const std::filesystem::path& path);
+
+// Checks a file exactly as loadPicture does (every row decoded, the same refusals) but keeps a
+// JPEG compressed, to be decoded whenever it is drawn.
+PictureLoad checkPicture(const std::filesystem::path& path);
 
 }  // namespace qp::ui

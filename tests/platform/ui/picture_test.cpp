@@ -61,6 +61,10 @@ TEST(PictureTest, LoadsEveryPictureBuiltBesideTheProgram)
         const fs::path path = folder / "alg" / ("alg_" + std::to_string(algorithm) + ".jpg");
         const qp::ui::PictureLoad load = qp::ui::loadPicture(path);
         expectSameAsQtReads(path, load);
+        // Checked and kept compressed, the same picture comes out when it is drawn.
+        const qp::ui::PictureLoad checked = qp::ui::checkPicture(path);
+        EXPECT_TRUE(checked.picture.compressed()) << path;
+        expectSameAsQtReads(path, checked);
         if (algorithm == 1) {
             width = load.picture.width();
             height = load.picture.height();
@@ -130,18 +134,21 @@ TEST(PictureTest, BrokenFilesGiveAnErrorText)
         {"bmp cut in its pixel data", {bmp.begin(), bmp.begin() + bmp.size() / 2}},
         {"bmp cut in its header", {bmp.begin(), bmp.begin() + 20}},
     };
-    for (const Case& c : cases) {
-        const fs::path path = folder / "broken";
-        writeBytes(path, c.bytes);
-        const qp::ui::PictureLoad load = qp::ui::loadPicture(path);
-        EXPECT_FALSE(load.ok()) << c.name;
-        EXPECT_NE(load.error.find(path.string()), std::string::npos) << c.name << ": " << load.error;
-        EXPECT_TRUE(load.picture.isNull()) << c.name;
-    }
-    for (const fs::path& path : {folder / "missing.jpg", folder}) {
-        const qp::ui::PictureLoad load = qp::ui::loadPicture(path);
-        EXPECT_FALSE(load.ok()) << path;
-        EXPECT_TRUE(load.picture.isNull()) << path;
+    // Checking a file refuses exactly what loading it refuses.
+    for (auto read : {qp::ui::loadPicture, qp::ui::checkPicture}) {
+        for (const Case& c : cases) {
+            const fs::path path = folder / "broken";
+            writeBytes(path, c.bytes);
+            const qp::ui::PictureLoad load = read(path);
+            EXPECT_FALSE(load.ok()) << c.name;
+            EXPECT_NE(load.error.find(path.string()), std::string::npos) << c.name << ": " << load.error;
+            EXPECT_TRUE(load.picture.isNull()) << c.name;
+        }
+        for (const fs::path& path : {folder / "missing.jpg", folder}) {
+            const qp::ui::PictureLoad load = read(path);
+            EXPECT_FALSE(load.ok()) << path;
+            EXPECT_TRUE(load.picture.isNull()) << path;
+        }
     }
 }
 
