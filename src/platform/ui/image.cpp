@@ -78,6 +78,7 @@ void Canvas::beginPaint()
     if (!painter_) painter_ = std::make_unique<QPainter>(target_);
     QPen pen(qcolor(pen_));
     pen.setWidth(penWidth_);
+    if (penStyle_ == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});  // in pen widths
     painter_->setPen(pen);
     if (brushClear_)
         painter_->setBrush(Qt::NoBrush);
@@ -85,10 +86,11 @@ void Canvas::beginPaint()
         painter_->setBrush(qcolor(brush_));
 }
 
-void Canvas::setPen(Color c, int width)
+void Canvas::setPen(Color c, int width, PenStyle style)
 {
     pen_ = c;
     penWidth_ = width < 1 ? 1 : width;
+    penStyle_ = style;
 }
 void Canvas::setBrush(Color c)
 {

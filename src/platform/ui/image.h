@@ -22,6 +22,8 @@ constexpr Color Gray = 0x808080;
 constexpr Color Silver = 0xC0C0C0;
 constexpr Color Red = 0xFF0000;
 constexpr Color Green = 0x008000;
+constexpr Color Lime = 0x00FF00;
+constexpr Color Yellow = 0xFFFF00;
 constexpr Color Blue = 0x0000FF;
 constexpr Color Navy = 0x000080;
 constexpr Color Maroon = 0x800000;
@@ -30,6 +32,12 @@ constexpr Color Face = 0xF0F0F0;  // the window background
 
 struct Point {
     int x = 0, y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+enum class PenStyle : std::uint8_t {
+    Solid,
+    Dot,  // one pixel drawn, one left, along the line
 };
 
 // Drawing on an image's bitmap: a pen (colour, width) for lines and outlines, a brush
@@ -42,7 +50,7 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    void setPen(Color c, int width = 1);
+    void setPen(Color c, int width = 1, PenStyle style = PenStyle::Solid);
     void setBrush(Color c);
     void setBrushClear();  // outlines only
     void setFont(int pixelSize, bool bold = false);
@@ -75,6 +83,7 @@ private:
     Point current_;
     Color pen_ = Colors::Black;
     int penWidth_ = 1;
+    PenStyle penStyle_ = PenStyle::Solid;
     bool brushClear_ = false;
     Color brush_ = Colors::White;
     int fontSize_ = 11;

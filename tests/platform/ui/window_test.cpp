@@ -265,6 +265,28 @@ TEST(Canvas, DrawsLinesRectanglesAndText)
     EXPECT_GT(dark, 3);
 }
 
+TEST(Canvas, ADottedPenDrawsEveryOtherPixelAndASolidPenFollowsIt)
+{
+    Window w("Form", WindowKind::Dialog);
+    auto& img = w.add<Image>("Img", "");
+    img.setBitmapSize(10, 12);
+    auto c = img.canvas();
+    c->clear(Colors::Black);
+    c->setPen(Colors::White, 1, PenStyle::Dot);
+    c->line(2, 1, 2, 10);
+    c->line(1, 11, 8, 11);
+    c->setPen(Colors::Red);  // a new pen is solid again
+    c->line(6, 1, 6, 10);
+    std::string dots, across, solid;
+    for (int y = 1; y <= 9; ++y) dots += c->pixel(2, y) == Colors::White ? '*' : '.';
+    for (int x = 1; x <= 7; ++x) across += c->pixel(x, 11) == Colors::White ? '*' : '.';
+    for (int y = 1; y <= 9; ++y) solid += c->pixel(6, y) == Colors::Red ? '*' : '.';
+    EXPECT_EQ(dots, "*.*.*.*.*");
+    EXPECT_EQ(across, "*.*.*.*");
+    EXPECT_EQ(solid, "*********");
+    EXPECT_EQ(c->pixel(3, 2), Colors::Black);  // one pixel wide
+}
+
 TEST(Canvas, DrawsAndShowsPictures)
 {
     QImage src(4, 3, QImage::Format_RGB32);
