@@ -18,9 +18,9 @@ constexpr std::size_t kNameFieldSize = sizeof(TEGShapePreset::Name);
 
 // The ten values in the order they lie in a record.
 constexpr std::array<std::int32_t TEGShapePreset::*, 10> kValues = {
-    &TEGShapePreset::Hold,        &TEGShapePreset::Time1,  &TEGShapePreset::Time2,  &TEGShapePreset::Time3,
-    &TEGShapePreset::Time4,       &TEGShapePreset::TimeScaling, &TEGShapePreset::Level1, &TEGShapePreset::Level2,
-    &TEGShapePreset::Level3,      &TEGShapePreset::Level4};
+    &TEGShapePreset::Hold,   &TEGShapePreset::Time1,       &TEGShapePreset::Time2,  &TEGShapePreset::Time3,
+    &TEGShapePreset::Time4,  &TEGShapePreset::TimeScaling, &TEGShapePreset::Level1, &TEGShapePreset::Level2,
+    &TEGShapePreset::Level3, &TEGShapePreset::Level4};
 
 void putInt32(std::uint8_t* at, std::int32_t value)
 {
@@ -35,7 +35,10 @@ std::int32_t getInt32(const std::uint8_t* at)
     return static_cast<std::int32_t>(u);
 }
 
-std::size_t recordAt(int index) { return kEGShapeHeaderSize + kEGShapeRecordSize * static_cast<std::size_t>(index); }
+std::size_t recordAt(int index)
+{
+    return kEGShapeHeaderSize + kEGShapeRecordSize * static_cast<std::size_t>(index);
+}
 
 }  // namespace
 

@@ -41,9 +41,19 @@ void setName(TEGShapePreset& shape, const std::string& eightBit)
 
 EGBoxValues boxValuesOf(const TEGShapePreset& s)
 {
-    auto shown = [](std::int32_t v) { return std::clamp<int>(v, 0, kMaxShown); };
-    return {shown(s.Hold),  shown(s.Time1),  shown(s.Level1), shown(s.Time2),  shown(s.Level2),
-            shown(s.Time3), shown(s.Level3), shown(s.Time4),  shown(s.Level4), std::clamp<int>(s.TimeScaling, 0, kMaxTimeScaling)};
+    const auto shown = [](std::int32_t v) { return std::clamp<int>(v, 0, kMaxShown); };
+    EGBoxValues boxes{};
+    boxes[BoxHold] = shown(s.Hold);
+    boxes[BoxTime1] = shown(s.Time1);
+    boxes[BoxLv1] = shown(s.Level1);
+    boxes[BoxTime2] = shown(s.Time2);
+    boxes[BoxLv2] = shown(s.Level2);
+    boxes[BoxTime3] = shown(s.Time3);
+    boxes[BoxLv3] = shown(s.Level3);
+    boxes[BoxTime4] = shown(s.Time4);
+    boxes[BoxLv4] = shown(s.Level4);
+    boxes[BoxTimeScaling] = std::clamp<int>(s.TimeScaling, 0, kMaxTimeScaling);
+    return boxes;
 }
 
 std::string shapeItemText(const TEGShapePreset& shape)

@@ -27,7 +27,8 @@ fs::path tempDir()
 
 void writeAll(const fs::path& p, const Bytes& b)
 {
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 Bytes slice(const Bytes& b, std::size_t at, std::size_t n)
@@ -42,6 +43,7 @@ tables::DisplayTables factoryTables()
     return t;
 }
 
+// clang-format off
 // The header of a file of `count` shapes, worked out by hand.
 Bytes header(std::uint8_t count0, std::uint8_t count1 = 0, std::uint8_t count2 = 0, std::uint8_t count3 = 0)
 {
@@ -50,8 +52,12 @@ Bytes header(std::uint8_t count0, std::uint8_t count1 = 0, std::uint8_t count2 =
             0x64, 0x00, 0x00, 0x00,                                                  // version 100
             count0, count1, count2, count3};
 }
+// clang-format on
 
-std::string nameOf(const TEGShapePreset& s) { return std::string(s.Name, strnlen(s.Name, sizeof s.Name)); }
+std::string nameOf(const TEGShapePreset& s)
+{
+    return std::string(s.Name, strnlen(s.Name, sizeof s.Name));
+}
 
 std::array<std::int32_t, 10> valuesOf(const TEGShapePreset& s)
 {
@@ -67,6 +73,7 @@ TEST(EGShapeFile, FactoryListImage)
 
     ASSERT_EQ(image.size(), 6680u);
     EXPECT_EQ(slice(image, 0, 24), header(0x17));
+    // clang-format off
     // Record 0, "EG Init": hold 0, times 0, 20, 20, 0, scaling 0, levels 99, 99, 99, 0.
     EXPECT_EQ(slice(image, 24, 52),
               (Bytes{0x45, 0x47, 0x20, 0x49, 0x6E, 0x69, 0x74, 0, 0, 0, 0, 0,  // "EG Init"
@@ -82,6 +89,7 @@ TEST(EGShapeFile, FactoryListImage)
               (Bytes{0x53, 0x79, 0x6E, 0x74, 0x68, 0x20, 0x53, 0x45, 0, 0, 0, 0,  // "Synth SE"
                      0x20, 0, 0, 0, 0x3D, 0, 0, 0, 0x14, 0, 0, 0, 0x14, 0, 0, 0, 0, 0, 0, 0,
                      0x07, 0, 0, 0, 0x63, 0, 0, 0, 0x63, 0, 0, 0, 0, 0, 0, 0,    0, 0, 0, 0}));
+    // clang-format on
     // Records 23..127 are empty in a fresh table.
     EXPECT_EQ(slice(image, 24 + 52 * 23, 52 * 105), Bytes(52 * 105, 0));
 }
@@ -91,7 +99,7 @@ TEST(EGShapeFile, WriterKeepsRecordsBeyondTheCountAndEndsEveryNameField)
     auto t = factoryTables();
     TEGShapePreset odd{};
     std::memset(odd.Name, 'x', sizeof odd.Name);  // no zero byte anywhere in the field
-    odd.Name[0] = static_cast<char>(0xE9);         // an 8-bit character passes as it is
+    odd.Name[0] = static_cast<char>(0xE9);        // an 8-bit character passes as it is
     odd.Time2 = -5;
     odd.Level4 = 150;
     ASSERT_TRUE(t.setEGShapePreset(127, odd));
@@ -101,11 +109,13 @@ TEST(EGShapeFile, WriterKeepsRecordsBeyondTheCountAndEndsEveryNameField)
         // The count written is the list's own, brought into 0..128; every record is written.
         EXPECT_EQ(image[20], count == 200 ? 0x80 : 0x00) << count;
         EXPECT_EQ(slice(image, 76, 5), (Bytes{0x50, 0x69, 0x61, 0x6E, 0x6F})) << count;
+        // clang-format off
         EXPECT_EQ(slice(image, 24 + 52 * 127, 52),
                   (Bytes{0xE9, 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 0,  // byte 11 zero
                          0, 0, 0, 0, 0, 0, 0, 0, 0xFB, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0,
                          0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x96, 0, 0, 0}))
             << count;
+        // clang-format on
     }
 }
 
@@ -129,10 +139,12 @@ TEST(EGShapeFile, ReaderTakesCountsAndValuesAsTheyStand)
 {
     Bytes image = header(0x01);
     image.resize(6680, 0);
+    // clang-format off
     // Record 0: a twelve-byte name, hold 150, time2 -5, time scaling 9.
     const Bytes record0 = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L',
                            0x96, 0, 0, 0, 0, 0, 0, 0, 0xFB, 0xFF, 0xFF, 0xFF, 0x14, 0, 0, 0, 0, 0, 0, 0,
                            0x09, 0, 0, 0, 0x63, 0, 0, 0, 0x63, 0, 0, 0, 0x63, 0, 0, 0, 0, 0, 0, 0};
+    // clang-format on
     std::copy(record0.begin(), record0.end(), image.begin() + 24);
     image[24 + 52 * 127] = 'Z';  // the last record, beyond every count below but 128 and more
 

@@ -51,7 +51,10 @@ Values valuesOf(const TEGShapePreset& s)
     return {s.Hold, s.Time1, s.Time2, s.Time3, s.Time4, s.TimeScaling, s.Level1, s.Level2, s.Level3, s.Level4};
 }
 
-std::string nameOf(const TEGShapePreset& s) { return std::string(s.Name, strnlen(s.Name, sizeof s.Name)); }
+std::string nameOf(const TEGShapePreset& s)
+{
+    return std::string(s.Name, strnlen(s.Name, sizeof s.Name));
+}
 
 const Values kEGInit = {0, 0, 20, 20, 0, 0, 99, 99, 99, 0};
 
@@ -84,6 +87,7 @@ TEST(EGShapeList, UpAndDownSteps)
         bool up;
         std::optional<int> target;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {-1, 23, false, 0},             // Down without a selection applies the first
         {0, 23, false, 1},   {21, 23, false, 22},
@@ -94,8 +98,10 @@ TEST(EGShapeList, UpAndDownSteps)
         {-1, 0, false, std::nullopt},  {-1, 0, true, std::nullopt},  // an empty list
         {0, 1, false, 0},    {0, 1, true, 0},
     };
+    // clang-format on
     for (const auto& c : cases)
-        EXPECT_EQ(stepTarget(c.selection, c.count, c.up), c.target) << c.selection << " of " << c.count << (c.up ? " up" : " down");
+        EXPECT_EQ(stepTarget(c.selection, c.count, c.up), c.target)
+            << c.selection << " of " << c.count << (c.up ? " up" : " down");
 }
 
 TEST(EGShapeList, WriteNamesAndFillsTheNewRecord)
@@ -110,14 +116,14 @@ TEST(EGShapeList, WriteNamesAndFillsTheNewRecord)
     };
     const std::vector<Case> cases = {
         {"Piano", "Piano*"},
-        {"Piano", "Piano*"},        // the starred name is not compared again
+        {"Piano", "Piano*"},  // the starred name is not compared again
         {"Piano*", "Piano**"},
         {"Synth Lead", "Synth Lead"},  // ten characters: a second item of that name
-        {"piano", "piano"},          // case counts
+        {"piano", "piano"},            // case counts
         {"Mine", "Mine"},
-        {"Caf\u00e9 \u20ac", "Caf\u00e9 ?"},  // 8-bit form: é stays, € becomes ?
+        {"Caf\u00e9 \u20ac", "Caf\u00e9 ?"},   // 8-bit form: é stays, € becomes ?
         {"Caf\u00e9 \u20ac", "Caf\u00e9 ?*"},  // ... and is compared as stored
-        {"ABCDEFGHIJKL", "ABCDEFGHIJ"},      // ten characters kept
+        {"ABCDEFGHIJKL", "ABCDEFGHIJ"},        // ten characters kept
     };
     for (std::size_t k = 0; k < cases.size(); ++k) {
         const auto& c = cases[k];
