@@ -1,5 +1,6 @@
 #include "platform/ui/controls.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -166,6 +167,26 @@ int EditBox::selLength() const { return static_cast<int>(edit_->selectedText().s
 void EditBox::setCaret(int pos) { setSelection(pos, 0); }
 int EditBox::caret() const { return edit_->cursorPosition(); }
 void EditBox::selectAll() { edit_->selectAll(); }
+
+void EditBox::setBorder(bool on) { edit_->setFrame(on); }
+bool EditBox::border() const { return edit_->hasFrame(); }
+
+void EditBox::setBackground(Background b)
+{
+    background_ = b;
+    // Taken from the style's own palette for every state, so a disabled box still looks disabled.
+    const QPalette source = QApplication::palette(edit_);
+    const auto role = b == Background::ButtonFace ? QPalette::Button : QPalette::Base;
+    QPalette p = edit_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setBrush(group, QPalette::Base, source.brush(group, role));
+    edit_->setPalette(p);
+}
+
+void EditBox::setArrowCursor(bool on) { edit_->setCursor(on ? Qt::ArrowCursor : Qt::IBeamCursor); }
+bool EditBox::arrowCursor() const { return edit_->cursor().shape() == Qt::ArrowCursor; }
+void EditBox::setTabStop(bool on) { edit_->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
+bool EditBox::tabStop() const { return (edit_->focusPolicy() & Qt::TabFocus) != 0; }
 
 void EditBox::fireChange()
 {

@@ -69,6 +69,19 @@ public:
     int caret() const;
     void selectAll();
 
+    // The look, changeable while the program runs: an edit box with its frame on the window
+    // colour, or plain-looking text without a frame on the button face, with the arrow
+    // pointer and skipped by Tab.
+    enum class Background { Window, ButtonFace };
+    void setBorder(bool on);
+    bool border() const;
+    void setBackground(Background b);
+    Background background() const { return background_; }
+    void setArrowCursor(bool on);  // off: the text cursor
+    bool arrowCursor() const;
+    void setTabStop(bool on);  // off: reached by a click only
+    bool tabStop() const;
+
     Handler onChange;
     Handler onExit;
     Handler onEnter;
@@ -83,6 +96,7 @@ public:
 private:
     QLineEdit* edit_;
     int maxLength_ = 0;
+    Background background_ = Background::Window;
 };
 
 class Label : public Control {

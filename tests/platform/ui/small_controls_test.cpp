@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -87,4 +89,49 @@ TEST(ToolWindow, DoesNotKeepTheProgramRunningWhenTheMainWindowCloses)
     });
     QCoreApplication::exec();
     EXPECT_FALSE(stillRunning);
+}
+
+TEST(EditBox, TurnsIntoPlainTextAndBackWhileTheProgramRuns)
+{
+    Window w("Form", WindowKind::Main);
+    auto& before = w.add<EditBox>("Before", "");
+    auto& box = w.add<EditBox>("Box", "");
+    auto& after = w.add<EditBox>("After", "");
+    box.setBounds({0, 30, 48, 21});
+    after.setBounds({0, 60, 48, 21});
+    w.setClientSize(100, 100);
+    w.show();
+    w.widget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.widget()));
+    auto* edit = static_cast<QLineEdit*>(box.widget());
+    const auto base = [edit](QPalette::ColorGroup g) { return edit->palette().color(g, QPalette::Base); };
+    const QPalette style = QApplication::palette(edit);
+    const auto tabFrom = [](EditBox& from) {
+        from.setFocus();
+        QTest::keyClick(from.widget(), Qt::Key_Tab);
+    };
+
+    box.setBorder(false);
+    box.setBackground(EditBox::Background::ButtonFace);
+    box.setArrowCursor(true);
+    box.setTabStop(false);
+    EXPECT_FALSE(edit->hasFrame());
+    EXPECT_EQ(base(QPalette::Active), style.color(QPalette::Active, QPalette::Button));
+    EXPECT_EQ(base(QPalette::Disabled), style.color(QPalette::Disabled, QPalette::Button));
+    EXPECT_EQ(edit->cursor().shape(), Qt::ArrowCursor);
+    tabFrom(before);
+    EXPECT_TRUE(after.focused()) << "Tab passes over the plain text";
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_TRUE(box.focused()) << "a click still reaches it";
+
+    box.setBorder(true);
+    box.setBackground(EditBox::Background::Window);
+    box.setArrowCursor(false);
+    box.setTabStop(true);
+    EXPECT_TRUE(box.border());
+    EXPECT_EQ(box.background(), EditBox::Background::Window);
+    EXPECT_EQ(base(QPalette::Active), style.color(QPalette::Active, QPalette::Base));
+    EXPECT_EQ(edit->cursor().shape(), Qt::IBeamCursor);
+    tabFrom(before);
+    EXPECT_TRUE(box.focused());
 }
