@@ -45,3 +45,44 @@ TEST(EndToEnd, TheStripShowsTheSynthesizersPerformanceAndAnEditReachesIt)
         EXPECT_TRUE(sim.synth().refused().empty());
     }
 }
+
+TEST(EndToEnd, TheEffectSheetShowsTheReceivedEffectsAndAReverbEditReachesTheSynthesizer)
+{
+    test::SettingsHome settings("e2e");
+    core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
+    midi::SimulatorBackend sim{midi::SimulatorBackend::Options{.answerDelayMs = 0}};
+    test::ScriptedDialogs dialogs;
+    core::TMainForm form(sim, os::programFolder());
+    performance::PerformancePage page(form);
+    auto& w = form.Form();
+    w.show();
+    for (int tick = 0; tick < 29; ++tick) {
+        w.timer("AllRcvTimer").tick();
+        midi::deliverMidiEvents();
+    }
+    ASSERT_TRUE(dialogs.boxes.empty());
+    w.get<ui::PageControl>("Pfm_PageControl").setActivePage(w.get<ui::TabSheet>("Pfm_Effect_TabSheet"));
+
+    // The simulator's part 1 runs through the insertion effect.
+    EXPECT_EQ(w.get<ui::Label>("Pfm_Effect_ImageDryLvl1").caption(), "***");
+    EXPECT_FALSE(w.get<ui::ScrollBar>("Pfm_Effect_P1RevSendBar").enabled());
+    EXPECT_EQ(w.get<ui::Label>("Pfm_Effect_ImageRevSend2").caption(), "20");
+    // Its equalizer: shelving at 80 Hz and 10.0 kHz, the mid band at 1.0 kHz.
+    EXPECT_EQ(w.get<ui::EditBox>("Pfm_Effect_EQ_LowFreqEdit").text(), "80");
+    EXPECT_EQ(w.get<ui::EditBox>("Pfm_Effect_EQ_MidFreqEdit").text(), "1.0k");
+    EXPECT_EQ(w.get<ui::EditBox>("Pfm_Effect_EQ_HighFreqEdit").text(), "10.0k");
+    EXPECT_FALSE(w.get<ui::ScrollBar>("Pfm_Effect_EQ_LowQBar").enabled());
+    EXPECT_FALSE(w.get<ui::ScrollBar>("Pfm_Effect_EQ_HighQBar").enabled());
+
+    w.get<ui::TabControl>("Pfm_Effect_Tab").userSelect(1);
+    EXPECT_EQ(w.get<ui::ComboBox>("Pfm_Effect_Type").text(), "Room1");
+    auto& time = w.get<ui::EditBox>("Pfm_Effect_Para1Edit");
+    EXPECT_EQ(time.text(), "1.4");
+    QTest::keyClick(time.widget(), Qt::Key_PageUp);
+    midi::deliverMidiEvents();
+    const auto perf = sim.synth().performance();
+    EXPECT_EQ(perf[80], 0x00);
+    EXPECT_EQ(perf[81], 0x15);
+    EXPECT_TRUE(sim.synth().refused().empty());
+    EXPECT_TRUE(dialogs.boxes.empty());
+}
