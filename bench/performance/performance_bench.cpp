@@ -65,4 +65,28 @@ void BM_RefreshPerformancePages(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshPerformancePages);
 
+void BM_EffectRowEditFromBarToOutput(benchmark::State& state)
+{
+    Editor e;
+    // The variation's first row: a delay time, sent in two bytes.
+    e.form.Form().get<qp::ui::TabControl>("Pfm_Effect_Tab").setTabIndex(2);
+    e.page.Pfm_Effect_TabChange();
+    auto& bar = e.form.Form().get<qp::ui::ScrollBar>("Pfm_Effect_Para1Bar");
+    int position = 0;
+    for (auto _ : state) {
+        position ^= 1;
+        bar.setPosition(3332 + position);
+    }
+}
+BENCHMARK(BM_EffectRowEditFromBarToOutput);
+
+// Showing the Effect sheet: its refresh, the equalizer picture read from its file, and the two
+// routing pictures drawn.
+void BM_EffectSheetShow(benchmark::State& state)
+{
+    Editor e;
+    for (auto _ : state) e.page.Pfm_Effect_TabSheetShow();
+}
+BENCHMARK(BM_EffectSheetShow);
+
 }  // namespace

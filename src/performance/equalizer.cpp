@@ -107,13 +107,17 @@ std::string PerformancePage::loadEqPicture()
     const int low = window().get<ui::RadioGroup>("Pfm_Effect_EQ_LowShape").itemIndex();
     const int high = window().get<ui::RadioGroup>("Pfm_Effect_EQ_HighShape").itemIndex();
     const auto path = GraphicsFolder / eqPictureName(low, high);
+    // The picture shown already stays: a refresh with the same shapes reads no file.
+    if (path == shownEqPicture_) return {};
     auto& image = window().get<ui::Image>("EQ_GraphImage");
     const auto load = ui::loadPicture(path);
     if (!load.ok()) {
         image.clearPicture();
+        shownEqPicture_.clear();
         return "Cannot open file \"" + path.string() + "\". " + load.error;
     }
     image.setPicture(load.picture);
+    shownEqPicture_ = path;
     return {};
 }
 

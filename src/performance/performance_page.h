@@ -109,6 +109,7 @@ private:
     std::array<const core::Choice*, 2> eqShapes_{};              // low, high
     std::array<const core::BarPair*, 9> eqValues_{};             // freq, gain, Q of low, mid, high
     std::string eqPictureError_;  // not reported yet
+    std::filesystem::path shownEqPicture_;
 };
 
 }  // namespace qp::performance
