@@ -32,15 +32,20 @@ struct Editor {
     Editor() { form.Proto.setOutput(&out); }
 };
 
-void BM_OneEditFromBarToOutput(benchmark::State& state)
+// Moves the bar between two positions, so that every step is a real change that is sent.
+void moveToAndFro(benchmark::State& state, qp::ui::ScrollBar& bar, int from)
 {
-    Editor e;
-    auto& bar = e.form.Form().get<qp::ui::ScrollBar>("Pfm_VolumeBar");
     int position = 0;
     for (auto _ : state) {
         position ^= 1;
-        bar.setPosition(64 + position);
+        bar.setPosition(from + position);
     }
+}
+
+void BM_OneEditFromBarToOutput(benchmark::State& state)
+{
+    Editor e;
+    moveToAndFro(state, e.form.Form().get<qp::ui::ScrollBar>("Pfm_VolumeBar"), 64);
 }
 BENCHMARK(BM_OneEditFromBarToOutput);
 
@@ -71,12 +76,7 @@ void BM_EffectRowEditFromBarToOutput(benchmark::State& state)
     // The variation's first row: a delay time, sent in two bytes.
     e.form.Form().get<qp::ui::TabControl>("Pfm_Effect_Tab").setTabIndex(2);
     e.page.Pfm_Effect_TabChange();
-    auto& bar = e.form.Form().get<qp::ui::ScrollBar>("Pfm_Effect_Para1Bar");
-    int position = 0;
-    for (auto _ : state) {
-        position ^= 1;
-        bar.setPosition(3332 + position);
-    }
+    moveToAndFro(state, e.form.Form().get<qp::ui::ScrollBar>("Pfm_Effect_Para1Bar"), 3332);
 }
 BENCHMARK(BM_EffectRowEditFromBarToOutput);
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "core/main_form.h"
 #include "core/midi_settings.h"
@@ -17,50 +18,55 @@
 namespace fs = std::filesystem;
 using namespace qp;
 
-TEST(EndToEnd, TheStripShowsTheSynthesizersPerformanceAndAnEditReachesIt)
-{
-    test::SettingsHome settings("e2e");
-    core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
+namespace {
+// The editor with its Performance page against the simulated synthesizer, the start-up's
+// receive-all run to its end.
+struct EndToEnd : ::testing::Test {
+    test::SettingsHome settings{"e2e"};
     midi::SimulatorBackend sim{midi::SimulatorBackend::Options{.answerDelayMs = 0}};
     test::ScriptedDialogs dialogs;
+    std::unique_ptr<core::TMainForm> form;
+    std::unique_ptr<performance::PerformancePage> page;
+
+    EndToEnd()
     {
-        core::TMainForm form(sim, os::programFolder());
-        performance::PerformancePage page(form);
-        form.Form().show();  // the start-up begins receive-all
+        core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
+        form = std::make_unique<core::TMainForm>(sim, os::programFolder());
+        page = std::make_unique<performance::PerformancePage>(*form);
+        form->Form().show();  // the start-up begins receive-all
         for (int tick = 0; tick < 29; ++tick) {
-            form.Form().timer("AllRcvTimer").tick();
+            form->Form().timer("AllRcvTimer").tick();
             midi::deliverMidiEvents();
         }
-        ASSERT_TRUE(dialogs.boxes.empty());
-        const auto perf = sim.synth().performance();
-        std::string simName(reinterpret_cast<const char*>(perf.data()), 12);
-        simName.erase(simName.find_last_not_of(' ') + 1);
-        EXPECT_EQ(form.Form().get<ui::EditBox>("Pfm_Name").text(), simName);
-        auto& volume = form.Form().get<ui::ScrollBar>("Pfm_VolumeBar");
-        EXPECT_EQ(volume.position(), perf[0x10]);
-
-        volume.setPosition(perf[0x10] == 33 ? 34 : 33);
-        midi::deliverMidiEvents();
-        EXPECT_EQ(sim.synth().performance()[0x10], volume.position());
-        EXPECT_TRUE(sim.synth().refused().empty());
     }
+    ~EndToEnd() override
+    {
+        page.reset();
+        form.reset();
+    }
+};
+}  // namespace
+
+TEST_F(EndToEnd, TheStripShowsTheSynthesizersPerformanceAndAnEditReachesIt)
+{
+    ASSERT_TRUE(dialogs.boxes.empty());
+    const auto perf = sim.synth().performance();
+    std::string simName(reinterpret_cast<const char*>(perf.data()), 12);
+    simName.erase(simName.find_last_not_of(' ') + 1);
+    EXPECT_EQ(form->Form().get<ui::EditBox>("Pfm_Name").text(), simName);
+    auto& volume = form->Form().get<ui::ScrollBar>("Pfm_VolumeBar");
+    EXPECT_EQ(volume.position(), perf[0x10]);
+
+    volume.setPosition(perf[0x10] == 33 ? 34 : 33);
+    midi::deliverMidiEvents();
+    EXPECT_EQ(sim.synth().performance()[0x10], volume.position());
+    EXPECT_TRUE(sim.synth().refused().empty());
 }
 
-TEST(EndToEnd, TheEffectSheetShowsTheReceivedEffectsAndAReverbEditReachesTheSynthesizer)
+TEST_F(EndToEnd, TheEffectSheetShowsTheReceivedEffectsAndAReverbEditReachesTheSynthesizer)
 {
-    test::SettingsHome settings("e2e");
-    core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
-    midi::SimulatorBackend sim{midi::SimulatorBackend::Options{.answerDelayMs = 0}};
-    test::ScriptedDialogs dialogs;
-    core::TMainForm form(sim, os::programFolder());
-    performance::PerformancePage page(form);
-    auto& w = form.Form();
-    w.show();
-    for (int tick = 0; tick < 29; ++tick) {
-        w.timer("AllRcvTimer").tick();
-        midi::deliverMidiEvents();
-    }
     ASSERT_TRUE(dialogs.boxes.empty());
+    auto& w = form->Form();
     w.get<ui::PageControl>("Pfm_PageControl").setActivePage(w.get<ui::TabSheet>("Pfm_Effect_TabSheet"));
 
     // The simulator's part 1 runs through the insertion effect.
