@@ -106,8 +106,8 @@ private:
     std::array<std::array<const core::BarPair*, 3>, core::kPartCount> sends_{};  // dry, reverb, variation
     const core::Choice* individualOutput_ = nullptr;
     std::array<const core::BarPair*, core::kEffectRowCount> rows_{};
-    std::array<const core::Choice*, 2> eqShapes_{};              // low, high
-    std::array<const core::BarPair*, 9> eqValues_{};             // freq, gain, Q of low, mid, high
+    std::array<const core::Choice*, 2> eqShapes_{};    // low, high
+    std::array<const core::BarPair*, 9> eqValues_{};  // freq, gain, Q of low, mid, high
     std::string eqPictureError_;  // not reported yet
     std::filesystem::path shownEqPicture_;
 };
