@@ -32,15 +32,20 @@ struct Editor {
     Editor() { form.Proto.setOutput(&out); }
 };
 
-void BM_OneEditFromBarToOutput(benchmark::State& state)
+// Moves the bar between two positions, so that every step is a real change that is sent.
+void moveToAndFro(benchmark::State& state, qp::ui::ScrollBar& bar, int from)
 {
-    Editor e;
-    auto& bar = e.form.Form().get<qp::ui::ScrollBar>("Pfm_VolumeBar");
     int position = 0;
     for (auto _ : state) {
         position ^= 1;
-        bar.setPosition(64 + position);
+        bar.setPosition(from + position);
     }
+}
+
+void BM_OneEditFromBarToOutput(benchmark::State& state)
+{
+    Editor e;
+    moveToAndFro(state, e.form.Form().get<qp::ui::ScrollBar>("Pfm_VolumeBar"), 64);
 }
 BENCHMARK(BM_OneEditFromBarToOutput);
 
@@ -64,5 +69,24 @@ void BM_RefreshPerformancePages(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RefreshPerformancePages);
+
+void BM_EffectRowEditFromBarToOutput(benchmark::State& state)
+{
+    Editor e;
+    // The variation's first row: a delay time, sent in two bytes.
+    e.form.Form().get<qp::ui::TabControl>("Pfm_Effect_Tab").setTabIndex(2);
+    e.page.Pfm_Effect_TabChange();
+    moveToAndFro(state, e.form.Form().get<qp::ui::ScrollBar>("Pfm_Effect_Para1Bar"), 3332);
+}
+BENCHMARK(BM_EffectRowEditFromBarToOutput);
+
+// Showing the Effect sheet: its refresh, the equalizer picture read from its file, and the two
+// routing pictures drawn.
+void BM_EffectSheetShow(benchmark::State& state)
+{
+    Editor e;
+    for (auto _ : state) e.page.Pfm_Effect_TabSheetShow();
+}
+BENCHMARK(BM_EffectSheetShow);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "protocol/text_codec.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "protocol/sysex.h"
@@ -187,12 +188,20 @@ ValueControls::Target ValueControls::targetOf(const FieldDesc* field, Select sel
         if (t >= kOperatorCount && unvoiced) field = unvoiced;
         break;
     }
+    case Select::EffectBlock: {
+        static const FieldDesc* const rows[] = {&fieldOf(&TPfmEffect::ReverbPara), &fieldOf(&TPfmEffect::VariationPara),
+                                                &fieldOf(&TPfmEffect::InsertionPara)};
+        const int block = tab("Pfm_Effect_Tab") - 1;
+        field = block >= 0 && block < static_cast<int>(std::size(rows)) ? rows[block] : nullptr;
+        break;
+    }
     }
     return {field, unit};
 }
 
 void ValueControls::storeAndSend(Target t, int value, const std::function<void(int)>& also, ui::Control* focusTo)
 {
+    if (!t.field) return;
     writeField(ctx_.store, *t.field, t.unit, value);
     if (also) also(value);
     const auto message = buildParameterChange(ctx_.store, *t.field, t.unit, &ctx_.tables);
@@ -320,7 +329,9 @@ void ValueControls::choiceChange(const Choice& c)
     const int index = valueOf(c.control);
     if (index < 0) return;  // no item: nothing to store
     const auto& m = c.member;
-    storeAndSend(targetOf(m.field, m.select, m.unit), index, m.also, nullptr);
+    const auto target = targetOf(m.field, m.select, m.unit);
+    storeAndSend(target, index, m.also, nullptr);
+    if (target.field && m.after) m.after(index);
 }
 
 void ValueControls::show(const Choice& c, int index)

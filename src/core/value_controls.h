@@ -58,6 +58,10 @@ enum class Select : std::uint8_t {
     Part,      // the part of Pfm_PartTab
     Voice,     // the voice of Vc_VoiceTab
     Operator,  // the voice of Vc_VoiceTab and the operator of Vc_OperatorTab
+    // The rows of the effect block that Pfm_Effect_Tab shows (tab 1 reverb, 2 variation,
+    // 3 insertion) in place of the member's field; the member's unit gives the row. On tab 0
+    // there is no block and nothing is stored.
+    EffectBlock,
 };
 
 // A scroll bar <stem>Bar with its edit box <stem>Edit.
@@ -88,6 +92,7 @@ struct ChoiceMember {
     Select select = Select::Fixed;
     Unit unit{};
     std::function<void(int index)> also;  // dependents enabled or disabled, before sending
+    std::function<void(int index)> after;  // once sent and marked modified
 };
 
 // A scroll bar <stem>Bar carrying the value and the list <stem> of pan texts showing it.
@@ -166,7 +171,7 @@ public:
 
 private:
     struct Target {
-        const FieldDesc* field;
+        const FieldDesc* field;  // null: nothing to store (no effect block shown)
         Unit unit;
     };
     Target targetOf(const FieldDesc* field, Select select, Unit unit, const FieldDesc* unvoiced = nullptr) const;

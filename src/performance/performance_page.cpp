@@ -13,6 +13,7 @@ PerformancePage::PerformancePage(core::TMainForm& form)
     ui::buildControls(window(), forms::performanceSheetsLayout());
     addCommonStrip();
     addPartSheet();
+    addEffectSheet();
     form_.setPerformancePage(this);
 }
 
@@ -27,14 +28,19 @@ PerformancePage::~PerformancePage()
     window().get<ui::TabControl>("Pfm_PartTab").onChange = nullptr;
     window().get<ui::Button>("Pfm_Data_Request_Btn").onClick = nullptr;
     window().get<ui::Button>("Pfm_Data_Send_Btn").onClick = nullptr;
+    window().get<ui::TabSheet>("Pfm_Effect_TabSheet").onShow = nullptr;
+    window().get<ui::TabControl>("Pfm_Effect_Tab").onChange = nullptr;
+    window().get<ui::ComboBox>("Pfm_Effect_Type").onChange = nullptr;
 }
 
 void PerformancePage::RefreshPerformancePages()
 {
     form_.UpdatingControls = 1;
     RefreshPerformanceCommon();
+    RefreshEffects();
     RefreshFseqControllersSystem();
     RefreshPerformancePart(window().get<ui::TabControl>("Pfm_PartTab").tabIndex());
+    RefreshEQ();
     // A plain flag: cleared whatever it was before.
     form_.UpdatingControls = 0;
 }

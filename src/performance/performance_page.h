@@ -5,6 +5,11 @@
 #include "core/page_services.h"
 #include "core/value_controls.h"
 
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
 namespace qp::performance {
 
 class PerformancePage : public core::PerformancePageServices {
@@ -31,10 +36,57 @@ public:
 
     core::ValueControls& families() { return families_; }
 
+    // ---- the Effect sheet ----------------------------------------------------------------
+    // The part sends, switches and individual output, and the block that Pfm_Effect_Tab shows;
+    // the caller holds UpdatingControls.
+    void RefreshEffects();
+    // The equalizer and its picture; the caller holds UpdatingControls. A picture that can't be
+    // read leaves the image empty and is reported when the sheet is next shown.
+    void RefreshEQ();
+    // The insertion switches' lines, from what their radios show.
+    void DrawInsertionRouting();
+    // The individual output's paths, from the store.
+    void DrawIndividualOutput();
+    void Pfm_Effect_TabSheetShow();
+    void Pfm_Effect_TabChange();
+    void Pfm_Effect_TypeChange();
+
+    // The screen resolution the insertion routing scales by.
+    std::function<int()> ScreenDpiX;
+    // Where the equalizer pictures are read from.
+    std::filesystem::path GraphicsFolder;
+
 private:
     void addCommonStrip();
     void addPartSheet();
     void enablePartVolume(bool on);
+
+    void addEffectSheet();
+    void addEffectSends();
+    void addEffectRows();
+    void addEqualizer();
+    void drawEffectDiagram();
+    static std::string insSwName(int part);
+    // A part's nine send controls, and its three numbers on the diagram.
+    void enablePartSends(int part, bool on);
+    void showPartNumbers(int part);
+    // On: the sends disabled and "***" for the numbers; off: enabled, with the stored levels.
+    void showPartSwitch(int part, bool on);
+    // The rows of block 0..2 under its stored type.
+    void refreshEffectBlock(int block);
+    // The name, bar and edit box of row 0..17.
+    void showEffectRow(int row, bool on);
+    // The diagram's numbers of the returns and of the two effects' own sends, from the store.
+    void showReturnNumbers();
+    // Row 0..17 was moved to `position` by the user.
+    void effectRowChanged(int row, int position);
+    std::string effectRowText(int row, int position);
+    int shownEffectBlock();
+    // The picture of the shapes the two radios show; the error text when it can't be read.
+    std::string loadEqPicture();
+    void eqShapeClicked(const char* band, int index);
+    void reportEqPicture();
+    void enableEqQ(const char* band, bool on);
     ui::Window& window() { return form_.Form(); }
 
     core::TMainForm& form_;
@@ -49,6 +101,15 @@ private:
     const core::BarPair* variationRtn_ = nullptr;
     const core::BarPair* noteshift_ = nullptr;
     const core::BarPair* partVolume_ = nullptr;
+
+    std::array<const core::Choice*, core::kPartCount> insSw_{};
+    std::array<std::array<const core::BarPair*, 3>, core::kPartCount> sends_{};  // dry, reverb, variation
+    const core::Choice* individualOutput_ = nullptr;
+    std::array<const core::BarPair*, core::kEffectRowCount> rows_{};
+    std::array<const core::Choice*, 2> eqShapes_{};    // low, high
+    std::array<const core::BarPair*, 9> eqValues_{};  // freq, gain, Q of low, mid, high
+    std::string eqPictureError_;  // not reported yet
+    std::filesystem::path shownEqPicture_;
 };
 
 }  // namespace qp::performance

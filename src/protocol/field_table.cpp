@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "tables/display_tables.h"
 
@@ -568,6 +569,24 @@ int32_t effectTypeOf(const TPfmEffect& effect, int block)
             return effect.InsertionType;
     }
     return 0;
+}
+
+const int32_t* effectRowsOf(const TPfmEffect& effect, int block)
+{
+    switch (block) {
+        case tables::ReverbBlock:
+            return effect.ReverbPara;
+        case tables::VariationBlock:
+            return effect.VariationPara;
+        case tables::InsertionBlock:
+            return effect.InsertionPara;
+    }
+    return nullptr;
+}
+
+int32_t* effectRowsOf(TPfmEffect& effect, int block)
+{
+    return const_cast<int32_t*>(effectRowsOf(std::as_const(effect), block));
 }
 
 const FieldDesc* findField(Record record, int offset)

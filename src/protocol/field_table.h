@@ -119,6 +119,9 @@ std::span<const FieldDesc> fieldTable();
 
 // The current type of effect block 0 (reverb), 1 (variation) or 2 (insertion).
 int32_t effectTypeOf(const TPfmEffect& effect, int block);
+// The 18 parameter rows of effect block 0..2; null for any other block.
+int32_t* effectRowsOf(TPfmEffect& effect, int block);
+const int32_t* effectRowsOf(const TPfmEffect& effect, int block);
 // The descriptor of the field at byte offset within a record, or nullptr.
 const FieldDesc* findField(Record record, int offset);
 const FieldDesc* findField(std::string_view name);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "core/main_form.h"
 #include "core/midi_settings.h"
@@ -17,31 +18,77 @@
 namespace fs = std::filesystem;
 using namespace qp;
 
-TEST(EndToEnd, TheStripShowsTheSynthesizersPerformanceAndAnEditReachesIt)
-{
-    test::SettingsHome settings("e2e");
-    core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
+namespace {
+// The editor with its Performance page against the simulated synthesizer, the start-up's
+// receive-all run to its end.
+struct EndToEnd : ::testing::Test {
+    test::SettingsHome settings{"e2e"};
     midi::SimulatorBackend sim{midi::SimulatorBackend::Options{.answerDelayMs = 0}};
     test::ScriptedDialogs dialogs;
+    std::unique_ptr<core::TMainForm> form;
+    std::unique_ptr<performance::PerformancePage> page;
+
+    EndToEnd()
     {
-        core::TMainForm form(sim, os::programFolder());
-        performance::PerformancePage page(form);
-        form.Form().show();  // the start-up begins receive-all
+        core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
+        form = std::make_unique<core::TMainForm>(sim, os::programFolder());
+        page = std::make_unique<performance::PerformancePage>(*form);
+        form->Form().show();  // the start-up begins receive-all
         for (int tick = 0; tick < 29; ++tick) {
-            form.Form().timer("AllRcvTimer").tick();
+            form->Form().timer("AllRcvTimer").tick();
             midi::deliverMidiEvents();
         }
-        ASSERT_TRUE(dialogs.boxes.empty());
-        const auto perf = sim.synth().performance();
-        std::string simName(reinterpret_cast<const char*>(perf.data()), 12);
-        simName.erase(simName.find_last_not_of(' ') + 1);
-        EXPECT_EQ(form.Form().get<ui::EditBox>("Pfm_Name").text(), simName);
-        auto& volume = form.Form().get<ui::ScrollBar>("Pfm_VolumeBar");
-        EXPECT_EQ(volume.position(), perf[0x10]);
-
-        volume.setPosition(perf[0x10] == 33 ? 34 : 33);
-        midi::deliverMidiEvents();
-        EXPECT_EQ(sim.synth().performance()[0x10], volume.position());
-        EXPECT_TRUE(sim.synth().refused().empty());
     }
+    ~EndToEnd() override
+    {
+        page.reset();
+        form.reset();
+    }
+};
+}  // namespace
+
+TEST_F(EndToEnd, TheStripShowsTheSynthesizersPerformanceAndAnEditReachesIt)
+{
+    ASSERT_TRUE(dialogs.boxes.empty());
+    const auto perf = sim.synth().performance();
+    std::string simName(reinterpret_cast<const char*>(perf.data()), 12);
+    simName.erase(simName.find_last_not_of(' ') + 1);
+    EXPECT_EQ(form->Form().get<ui::EditBox>("Pfm_Name").text(), simName);
+    auto& volume = form->Form().get<ui::ScrollBar>("Pfm_VolumeBar");
+    EXPECT_EQ(volume.position(), perf[0x10]);
+
+    volume.setPosition(perf[0x10] == 33 ? 34 : 33);
+    midi::deliverMidiEvents();
+    EXPECT_EQ(sim.synth().performance()[0x10], volume.position());
+    EXPECT_TRUE(sim.synth().refused().empty());
+}
+
+TEST_F(EndToEnd, TheEffectSheetShowsTheReceivedEffectsAndAReverbEditReachesTheSynthesizer)
+{
+    ASSERT_TRUE(dialogs.boxes.empty());
+    auto& w = form->Form();
+    w.get<ui::PageControl>("Pfm_PageControl").setActivePage(w.get<ui::TabSheet>("Pfm_Effect_TabSheet"));
+
+    // The simulator's part 1 runs through the insertion effect.
+    EXPECT_EQ(w.get<ui::Label>("Pfm_Effect_ImageDryLvl1").caption(), "***");
+    EXPECT_FALSE(w.get<ui::ScrollBar>("Pfm_Effect_P1RevSendBar").enabled());
+    EXPECT_EQ(w.get<ui::Label>("Pfm_Effect_ImageRevSend2").caption(), "20");
+    // Its equalizer: shelving at 80 Hz and 10.0 kHz, the mid band at 1.0 kHz.
+    EXPECT_EQ(w.get<ui::EditBox>("Pfm_Effect_EQ_LowFreqEdit").text(), "80");
+    EXPECT_EQ(w.get<ui::EditBox>("Pfm_Effect_EQ_MidFreqEdit").text(), "1.0k");
+    EXPECT_EQ(w.get<ui::EditBox>("Pfm_Effect_EQ_HighFreqEdit").text(), "10.0k");
+    EXPECT_FALSE(w.get<ui::ScrollBar>("Pfm_Effect_EQ_LowQBar").enabled());
+    EXPECT_FALSE(w.get<ui::ScrollBar>("Pfm_Effect_EQ_HighQBar").enabled());
+
+    w.get<ui::TabControl>("Pfm_Effect_Tab").userSelect(1);
+    EXPECT_EQ(w.get<ui::ComboBox>("Pfm_Effect_Type").text(), "Room1");
+    auto& time = w.get<ui::EditBox>("Pfm_Effect_Para1Edit");
+    EXPECT_EQ(time.text(), "1.4");
+    QTest::keyClick(time.widget(), Qt::Key_PageUp);
+    midi::deliverMidiEvents();
+    const auto perf = sim.synth().performance();
+    EXPECT_EQ(perf[80], 0x00);
+    EXPECT_EQ(perf[81], 0x15);
+    EXPECT_TRUE(sim.synth().refused().empty());
+    EXPECT_TRUE(dialogs.boxes.empty());
 }

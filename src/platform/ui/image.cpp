@@ -232,6 +232,12 @@ void Image::setBitmap(const QImage& image)
     refresh();
 }
 
+void Image::clearPicture()
+{
+    *bitmap_ = QImage();
+    refresh();
+}
+
 const QImage& Image::bitmap() const { return *bitmap_; }
 
 void Image::setStretch(bool on)

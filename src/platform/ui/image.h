@@ -104,6 +104,8 @@ public:
     // Shows a copy of the picture: the bitmap takes the picture's size.
     void setPicture(const Picture& picture);
     void setBitmap(const QImage& image);
+    // Shows nothing until the next picture or drawing.
+    void clearPicture();
     const QImage& bitmap() const;
     void setStretch(bool on);
     void refresh();
