@@ -5,6 +5,10 @@
 #include "core/page_services.h"
 #include "core/value_controls.h"
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 namespace qp::performance {
 
 class PerformancePage : public core::PerformancePageServices {
@@ -31,10 +35,30 @@ public:
 
     core::ValueControls& families() { return families_; }
 
+    // The PartParameter sheet's handlers that do more than their family: the voice and the
+    // receive channels of the shown part, and its filter switch.
+    void Pfm_Part_BankNumChange();
+    void Pfm_Part_PrgNumChange();
+    void Pfm_Part_RcvChChange();
+    void Pfm_Part_RcvChMaxChange();
+    void Pfm_Part_FilterSwClick();
+
 private:
     void addCommonStrip();
     void addPartSheet();
+    void addPartVoiceChannels();
+    // Lets go of the part sheet's own handlers (the families let go of theirs).
+    void releasePartSheet();
     void enablePartVolume(bool on);
+    // A part sheet row as its layout made it, edited in the part Pfm_PartTab shows.
+    core::BarMember partBarMember(const std::string& name);
+    // The label, bar and edit box of each row, on or off.
+    void enablePartRows(std::initializer_list<const char*> names, bool on);
+    // The bank, program list and receive channels of the part (refresh steps 2 and 3).
+    void showVoiceChannels(int part);
+    // The program list of bank 0..12, built afresh from the voice names; empty and disabled
+    // for "off".
+    void buildProgramList(int bank);
     ui::Window& window() { return form_.Form(); }
 
     core::TMainForm& form_;
@@ -49,6 +73,11 @@ private:
     const core::BarPair* variationRtn_ = nullptr;
     const core::BarPair* noteshift_ = nullptr;
     const core::BarPair* partVolume_ = nullptr;
+    // The part sheet's members that a refresh shows straight from their field.
+    std::vector<const core::BarPair*> partBars_;
+    std::vector<const core::Choice*> partChoices_;
+    const core::BarPair* reserveNote_ = nullptr;
+    const core::PanPair* partPan_ = nullptr;
 };
 
 }  // namespace qp::performance
