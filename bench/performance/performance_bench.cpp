@@ -65,4 +65,40 @@ void BM_RefreshPerformancePages(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshPerformancePages);
 
+// Choosing another part tab: the part sheet filled from a part whose every value differs from
+// the one shown before (program list, channels, reserves and the enabling rules included).
+void BM_PartTabChange(benchmark::State& state)
+{
+    Editor e;
+    auto& parts = e.form.Store().PfmPart;
+    parts[1] = parts[0];
+    parts[1].BankNum = 3;
+    parts[1].RcvCh = 5;
+    parts[1].InsEffectSw = 1;
+    parts[1].PortaSw = 1;
+    for (auto field : {&qp::core::TPfmPart::Formant, &qp::core::TPfmPart::FilterFreq, &qp::core::TPfmPart::EGDecayTime,
+                        &qp::core::TPfmPart::Detune, &qp::core::TPfmPart::VelSensDepth})
+        parts[1].*field = 70;
+    auto& tab = e.form.Form().get<qp::ui::TabControl>("Pfm_PartTab");
+    int part = 0;
+    for (auto _ : state) {
+        part ^= 1;
+        tab.userSelect(part);
+    }
+}
+BENCHMARK(BM_PartTabChange);
+
+// One part offset from its bar to the output.
+void BM_OnePartEditFromBarToOutput(benchmark::State& state)
+{
+    Editor e;
+    auto& bar = e.form.Form().get<qp::ui::ScrollBar>("Pfm_Part_FormantBar");
+    int position = 0;
+    for (auto _ : state) {
+        position ^= 1;
+        bar.setPosition(64 + position);
+    }
+}
+BENCHMARK(BM_OnePartEditFromBarToOutput);
+
 }  // namespace
