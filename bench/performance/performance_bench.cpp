@@ -32,17 +32,19 @@ struct Editor {
     Editor() { form.Proto.setOutput(&out); }
 };
 
-void BM_OneEditFromBarToOutput(benchmark::State& state)
+// One value from its bar to the output: the strip's volume, a part's formant offset.
+void BM_OneEditFromBarToOutput(benchmark::State& state, const char* barName)
 {
     Editor e;
-    auto& bar = e.form.Form().get<qp::ui::ScrollBar>("Pfm_VolumeBar");
+    auto& bar = e.form.Form().get<qp::ui::ScrollBar>(barName);
     int position = 0;
     for (auto _ : state) {
         position ^= 1;
         bar.setPosition(64 + position);
     }
 }
-BENCHMARK(BM_OneEditFromBarToOutput);
+BENCHMARK_CAPTURE(BM_OneEditFromBarToOutput, Strip, "Pfm_VolumeBar");
+BENCHMARK_CAPTURE(BM_OneEditFromBarToOutput, Part, "Pfm_Part_FormantBar");
 
 void BM_RefreshPerformancePages(benchmark::State& state)
 {
@@ -65,8 +67,9 @@ void BM_RefreshPerformancePages(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshPerformancePages);
 
-// Choosing another part tab: the part sheet filled from a part whose every value differs from
-// the one shown before (program list, channels, reserves and the enabling rules included).
+// Choosing another part tab: the whole part sheet filled from the other part, whose bank,
+// channel, switches and several values differ (program list, reserves and the enabling rules
+// included).
 void BM_PartTabChange(benchmark::State& state)
 {
     Editor e;
@@ -87,18 +90,5 @@ void BM_PartTabChange(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PartTabChange);
-
-// One part offset from its bar to the output.
-void BM_OnePartEditFromBarToOutput(benchmark::State& state)
-{
-    Editor e;
-    auto& bar = e.form.Form().get<qp::ui::ScrollBar>("Pfm_Part_FormantBar");
-    int position = 0;
-    for (auto _ : state) {
-        position ^= 1;
-        bar.setPosition(64 + position);
-    }
-}
-BENCHMARK(BM_OnePartEditFromBarToOutput);
 
 }  // namespace

@@ -54,7 +54,7 @@ private:
     core::BarMember partBarMember(const std::string& name);
     // The label, bar and edit box of each row, on or off.
     void enablePartRows(std::initializer_list<const char*> names, bool on);
-    // The bank, program list and receive channels of the part (refresh steps 2 and 3).
+    // The bank, program list and receive channels of the part, as a refresh shows them.
     void showVoiceChannels(int part);
     // The program list of bank 0..12, built afresh from the voice names; empty and disabled
     // for "off".

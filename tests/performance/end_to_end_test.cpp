@@ -1,9 +1,8 @@
 // The Performance page against the simulated synthesizer: what the start-up receives is shown,
-// and an edit reaches the synthesizer's own data.
-#include <QTest>
-#include <cstring>
-#include <filesystem>
+// on the strip and the part sheet, and an edit reaches the synthesizer's own data.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "core/main_form.h"
 #include "core/midi_settings.h"
@@ -14,53 +13,59 @@
 #include "support/scripted_dialogs.h"
 #include "support/settings_home.h"
 
-namespace fs = std::filesystem;
 using namespace qp;
 
-TEST(EndToEnd, TheStripShowsTheSynthesizersPerformanceAndAnEditReachesIt)
-{
-    test::SettingsHome settings("e2e");
-    core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
+namespace {
+
+// The editor with its Performance page against the simulated synthesizer, after the start-up's
+// receive-all.
+struct EndToEnd : ::testing::Test {
+    test::SettingsHome settings{"e2e"};
     midi::SimulatorBackend sim{midi::SimulatorBackend::Options{.answerDelayMs = 0}};
     test::ScriptedDialogs dialogs;
+    std::unique_ptr<core::TMainForm> form;
+    std::unique_ptr<performance::PerformancePage> page;
+
+    void SetUp() override
     {
-        core::TMainForm form(sim, os::programFolder());
-        performance::PerformancePage page(form);
-        form.Form().show();  // the start-up begins receive-all
+        core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
+        form = std::make_unique<core::TMainForm>(sim, os::programFolder());
+        page = std::make_unique<performance::PerformancePage>(*form);
+        form->Form().show();  // the start-up begins receive-all
         for (int tick = 0; tick < 29; ++tick) {
-            form.Form().timer("AllRcvTimer").tick();
+            form->Form().timer("AllRcvTimer").tick();
             midi::deliverMidiEvents();
         }
         ASSERT_TRUE(dialogs.boxes.empty());
-        const auto perf = sim.synth().performance();
-        std::string simName(reinterpret_cast<const char*>(perf.data()), 12);
-        simName.erase(simName.find_last_not_of(' ') + 1);
-        EXPECT_EQ(form.Form().get<ui::EditBox>("Pfm_Name").text(), simName);
-        auto& volume = form.Form().get<ui::ScrollBar>("Pfm_VolumeBar");
-        EXPECT_EQ(volume.position(), perf[0x10]);
-
-        volume.setPosition(perf[0x10] == 33 ? 34 : 33);
-        midi::deliverMidiEvents();
-        EXPECT_EQ(sim.synth().performance()[0x10], volume.position());
-        EXPECT_TRUE(sim.synth().refused().empty());
     }
+    void TearDown() override
+    {
+        page.reset();
+        form.reset();
+    }
+    ui::Window& window() { return form->Form(); }
+};
+
+}  // namespace
+
+TEST_F(EndToEnd, TheStripShowsTheSynthesizersPerformanceAndAnEditReachesIt)
+{
+    const auto perf = sim.synth().performance();
+    std::string simName(reinterpret_cast<const char*>(perf.data()), 12);
+    simName.erase(simName.find_last_not_of(' ') + 1);
+    EXPECT_EQ(window().get<ui::EditBox>("Pfm_Name").text(), simName);
+    auto& volume = window().get<ui::ScrollBar>("Pfm_VolumeBar");
+    EXPECT_EQ(volume.position(), perf[0x10]);
+
+    volume.setPosition(perf[0x10] == 33 ? 34 : 33);
+    midi::deliverMidiEvents();
+    EXPECT_EQ(sim.synth().performance()[0x10], volume.position());
+    EXPECT_TRUE(sim.synth().refused().empty());
 }
 
-TEST(EndToEnd, ThePartSheetShowsTheSynthesizersPartsAndItsEditsReachThem)
+TEST_F(EndToEnd, ThePartSheetShowsTheSynthesizersPartsAndItsEditsReachThem)
 {
-    test::SettingsHome settings("e2e-part");
-    core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
-    midi::SimulatorBackend sim{midi::SimulatorBackend::Options{.answerDelayMs = 0}};
-    test::ScriptedDialogs dialogs;
-    core::TMainForm form(sim, os::programFolder());
-    performance::PerformancePage page(form);
-    form.Form().show();
-    for (int tick = 0; tick < 29; ++tick) {
-        form.Form().timer("AllRcvTimer").tick();
-        midi::deliverMidiEvents();
-    }
-    ASSERT_TRUE(dialogs.boxes.empty());
-    auto& w = form.Form();
+    auto& w = window();
     const auto text = [&](const std::string& name) { return w.get<ui::EditBox>("Pfm_Part_" + name + "Edit").text(); };
 
     EXPECT_EQ(w.get<ui::ComboBox>("Pfm_Part_BankNum").text(), "Int");

@@ -190,7 +190,8 @@ TEST_F(PartSheet, SendsAndTheInsertionSwitch)
     EXPECT_EQ(rowsEnabled(kLevels), 1);
     type("DryLevel", "200");
     EXPECT_EQ(edit("DryLevel").text(), "127");
-    EXPECT_EQ(sent(), (std::vector<Bytes>{pc(0x30, 0, 0x14, 0, 1), pc(0x30, 0, 0x14, 0, 0), pc(0x30, 0, 0x11, 0, 0x7F)}));
+    EXPECT_EQ(sent(),
+              (std::vector<Bytes>{pc(0x30, 0, 0x14, 0, 1), pc(0x30, 0, 0x14, 0, 0), pc(0x30, 0, 0x11, 0, 0x7F)}));
     showPart(2);
     bar("ReverbSend").setPosition(40);
     EXPECT_EQ(store().PfmPart[2].ReverbSend, 40);
