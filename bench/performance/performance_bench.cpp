@@ -49,6 +49,14 @@ void BM_OneEditFromBarToOutput(benchmark::State& state)
 }
 BENCHMARK(BM_OneEditFromBarToOutput);
 
+// A part's value: the part the tab shows is the one edited.
+void BM_PartEditFromBarToOutput(benchmark::State& state)
+{
+    Editor e;
+    moveToAndFro(state, e.form.Form().get<qp::ui::ScrollBar>("Pfm_Part_FormantBar"), 64);
+}
+BENCHMARK(BM_PartEditFromBarToOutput);
+
 void BM_RefreshPerformancePages(benchmark::State& state)
 {
     Editor e;
@@ -88,5 +96,28 @@ void BM_EffectSheetShow(benchmark::State& state)
     for (auto _ : state) e.page.Pfm_Effect_TabSheetShow();
 }
 BENCHMARK(BM_EffectSheetShow);
+// Choosing another part tab: the whole part sheet filled from the other part, whose bank,
+// channel, switches and several values differ (program list, reserves and the enabling rules
+// included).
+void BM_PartTabChange(benchmark::State& state)
+{
+    Editor e;
+    auto& parts = e.form.Store().PfmPart;
+    parts[1] = parts[0];
+    parts[1].BankNum = 3;
+    parts[1].RcvCh = 5;
+    parts[1].InsEffectSw = 1;
+    parts[1].PortaSw = 1;
+    for (auto field : {&qp::core::TPfmPart::Formant, &qp::core::TPfmPart::FilterFreq, &qp::core::TPfmPart::EGDecayTime,
+                        &qp::core::TPfmPart::Detune, &qp::core::TPfmPart::VelSensDepth})
+        parts[1].*field = 70;
+    auto& tab = e.form.Form().get<qp::ui::TabControl>("Pfm_PartTab");
+    int part = 0;
+    for (auto _ : state) {
+        part ^= 1;
+        tab.userSelect(part);
+    }
+}
+BENCHMARK(BM_PartTabChange);
 
 }  // namespace

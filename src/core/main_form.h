@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/bulk_dump_window.h"
 #include "protocol/document_file.h"
@@ -198,9 +199,10 @@ public:
 
     // ---- transfers ----------------------------------------------------------------------------
     // Requests: each answer is collected a few ticks later. One transfer runs at a time: while
-    // one runs, every transfer command does nothing.
+    // one runs, every other transfer command does nothing and a voice fetch waits for it.
     void Pfm_Data_Request_BtnClick();
     void Vc_GetDataBtnClick();  // the voice of the shown voice tab
+    // A voice fetch asked for while another transfer runs waits and starts when that one ends.
     void DataRcvVcClick(int voice);
     void DataRcvSysClick();
     void DataRcvAllClick();
@@ -258,6 +260,9 @@ private:
                            const std::function<void()>& show);
     bool collect(ui::Timer& timer);
     bool transferRunning_ = false;
+    // Voices whose fetch was asked for while another transfer ran, in order; each starts when
+    // the transfer before it ends.
+    std::vector<int> pendingVoiceRequests_;
     void bindEditCommands();
     // FSEQTimer from step 0, a tick of 200 ms for each slot the sequence takes.
     void startFseqProgress(int sizeCode);

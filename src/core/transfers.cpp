@@ -1,5 +1,7 @@
 // Moving whole blocks between the store and the synthesizer: the timed requests, receive-all
 // and send-all with their progress window, and the single sends.
+#include <algorithm>
+
 #include "protocol/bulk_dump.h"
 #include "core/main_form.h"
 #include "core/page_selection.h"
@@ -68,7 +70,16 @@ void TMainForm::Vc_GetDataBtnClick() { DataRcvVcClick(shownVoice(*window_)); }
 
 void TMainForm::DataRcvVcClick(int voice)
 {
-    if (transferRunning_ || voice < 0 || voice >= kVoiceCount) return;
+    if (voice < 0 || voice >= kVoiceCount) return;
+    if (transferRunning_) {
+        // Asked for before the running transfer's first tick (a program chosen then): fetched
+        // once that one ends, else the part would keep a stale voice that send-all writes back.
+        if (std::find(pendingVoiceRequests_.begin(), pendingVoiceRequests_.end(), voice) ==
+            pendingVoiceRequests_.end())
+            pendingVoiceRequests_.push_back(voice);
+        MarkModified();
+        return;
+    }
     BulkReceived = 0;
     RequestedBlock = voice;
     beginTransfer("Vc_Timer");
@@ -147,6 +158,13 @@ void TMainForm::endTransfer()
 {
     transferRunning_ = false;
     windowsOn();
+    if (!pendingVoiceRequests_.empty()) {
+        const int voice = pendingVoiceRequests_.front();
+        pendingVoiceRequests_.erase(pendingVoiceRequests_.begin());
+        BulkReceived = 0;
+        RequestedBlock = voice;
+        beginTransfer("Vc_Timer");
+    }
 }
 
 // Takes the answer back; without one the sequence ends here with the failure box.

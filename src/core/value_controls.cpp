@@ -230,6 +230,10 @@ void ValueControls::settle(const BarPair& p, long long position)
         const int end = position < lo ? lo : hi;
         p.bar.setPosition(end);
         p.edit.setText(shownText(p.member, end));
+        // A plain number under a least above 0 (the velocity limits start at 1) is taken as
+        // an emptied box is: the least, selected for the next digit.
+        if (position < lo && p.member.family == Family::Unsigned && p.member.shown == Shown::Position)
+            p.edit.setSelection(0, static_cast<int>(p.edit.text().size()));
     } else if (position != p.bar.position()) {
         p.bar.setPosition(static_cast<int>(position));
     } else if (p.member.family == Family::Signed) {

@@ -1,38 +1,246 @@
 #include "forms/layout_rows.h"
+#include "forms/note_names.h"
+#include "forms/performance_layout.h"
 #include "forms/performance_sheets.h"
 
 namespace qp::forms {
 
-// The PartParameter sheet: one set of part controls for the part its tabs select.
-void partSheet(std::vector<ui::ControlSpec>& s)
+using ui::ControlKind;
+using ui::ControlSpec;
+
+namespace {
+
+const std::string kPartPrefix = "Pfm_Part_";
+
+// Where a value row's three controls stand in their group: the label, then the bar 2 pixels
+// after it, then the edit box 4 pixels after the bar.
+struct RowColumns {
+    int x, labelWidth, barWidth, editWidth;
+};
+
+// What a row's bar and edit box hold before the first refresh.
+struct RowValues {
+    int max = 127;
+    int position = 0;
+    std::string text = "0";
+    int min = 0;
+    int largeStep = 10;
+    int maxLength = 3;
+};
+
+// The offsets around 64 of the tone, filter and envelope rows.
+const RowValues kOffset{.position = 64, .text = "+0"};
+
+// One value row at height y: label "<stem>Text", bar "<stem>Bar", edit box "<stem>Edit".
+void valueRow(std::vector<ControlSpec>& s, const std::string& parent, const std::string& name,
+              const std::string& caption, int y, RowColumns c, const RowValues& v = {})
 {
-    const std::string sheetName = "Pfm_Part_TabSheet";
-    s.push_back({.kind = ui::ControlKind::TabControl, .name = "Pfm_PartTab", .parent = sheetName,
-                 .bounds = {4, 2, 320, 24}, .items = {"Part1", "Part2", "Part3", "Part4"}});
+    const std::string stem = kPartPrefix + name;
+    const int barX = c.x + c.labelWidth + 2;
+    const int editX = barX + c.barWidth + 4;
+    s.push_back(label(stem + "Text", parent, caption, {c.x, y + 3, c.labelWidth, 16}));
+    auto b = bar(stem + "Bar", parent, {barX, y + 2, c.barWidth, 17});
+    b.min = v.min;
+    b.max = v.max;
+    b.position = v.position;
+    b.largeStep = v.largeStep;
+    s.push_back(std::move(b));
+    auto e = edit(stem + "Edit", parent, {editX, y, c.editWidth, 22});
+    e.maxLength = v.maxLength;
+    e.text = v.text;
+    s.push_back(std::move(e));
+}
 
-    s.push_back(group("Pfm_Part_ParaGrp", sheetName, "Part Parameter", {4, 30, 300, 200}));
-    s.push_back({.kind = ui::ControlKind::Label, .name = "Pfm_Part_VolumeText", .parent = "Pfm_Part_ParaGrp",
-                 .bounds = {162, 18, 80, 16}, .caption = "Volume"});
-    s.push_back({.kind = ui::ControlKind::ScrollBar, .name = "Pfm_Part_VolumeBar", .parent = "Pfm_Part_ParaGrp",
-                 .bounds = {162, 38, 88, 17}});
-    s.push_back({.kind = ui::ControlKind::EditBox, .name = "Pfm_Part_VolumeEdit", .parent = "Pfm_Part_ParaGrp",
-                 .bounds = {254, 35, 38, 22}});
-    s.push_back(group("Pfm_Part_EffectParaGrp", "Pfm_Part_ParaGrp", "Part Effect Parameter", {6, 100, 288, 94}));
+struct NamedRow {
+    const char* name;
+    const char* caption;
+};
 
-    s.push_back(group("Pfm_Part_ToneGrp", sheetName, "Tone", {308, 30, 400, 200}));
-    s.push_back(group("Pfm_Part_ToneParaGrp", "Pfm_Part_ToneGrp", "Tone Parameter", {6, 16, 190, 88}));
-    s.push_back(group("Pfm_Part_LFO1Grp", "Pfm_Part_ToneGrp", "LFO1", {6, 106, 190, 88}));
-    s.push_back(group("Pfm_Part_Filter_Grp", "Pfm_Part_ToneGrp", "Filter", {200, 16, 194, 178}));
+// Rows one under the other, `pitch` pixels apart.
+void valueRows(std::vector<ControlSpec>& s, const std::string& parent, std::initializer_list<NamedRow> rows, int y,
+               int pitch, RowColumns c, const RowValues& v)
+{
+    for (const auto& r : rows) {
+        valueRow(s, parent, r.name, r.caption, y, c, v);
+        y += pitch;
+    }
+}
 
-    s.push_back(group("Pfm_Part_EGGrp", sheetName, "EG", {712, 30, 211, 98}));
-    s.push_back(group("Pfm_Part_PEGGrp", sheetName, "PEG", {712, 130, 211, 126}));
-    s.push_back(group("Pfm_Part_PitchGrp", sheetName, "Pitch", {4, 234, 300, 232}));
+// A radio group; items run down its columns.
+ControlSpec radio(const std::string& name, const std::string& parent, const std::string& caption,
+                  std::vector<std::string> items, ui::Rect r, int columns = 2)
+{
+    return {.kind = ControlKind::RadioGroup, .name = kPartPrefix + name, .parent = parent, .bounds = r,
+            .caption = caption, .items = std::move(items), .columns = columns};
+}
 
-    s.push_back(group("Pfm_Part_OtherGrp", sheetName, "Other", {308, 234, 400, 232}));
-    s.push_back(group("Pfm_Part_VelocityGrp", "Pfm_Part_OtherGrp", "Velocity", {6, 16, 194, 100}));
-    s.push_back(group("Pfm_Part_ExpressionGrp", "Pfm_Part_OtherGrp", "Expression", {6, 120, 194, 50}));
-    s.push_back(group("Pfm_Part_NoteGrp", "Pfm_Part_OtherGrp", "Note", {204, 16, 190, 100}));
-    s.push_back(group("Pfm_Part_PanGrp", "Pfm_Part_OtherGrp", "Pan", {204, 120, 190, 106}));
+ControlSpec list(const std::string& name, const std::string& parent, std::vector<std::string> items, ui::Rect r)
+{
+    return {.kind = ControlKind::ComboBox, .name = kPartPrefix + name, .parent = parent, .bounds = r,
+            .items = std::move(items)};
+}
+
+std::vector<std::string> channels(bool withPfmAndOff)
+{
+    std::vector<std::string> items;
+    for (int c = 1; c <= 16; ++c) items.push_back((c < 10 ? "0" : "") + std::to_string(c));
+    if (withPfmAndOff) items.insert(items.end(), {"pfm", "off"});
+    return items;
+}
+
+std::vector<std::string> notes()
+{
+    std::vector<std::string> items;
+    for (int n = 0; n < 128; ++n) items.push_back(noteName(n));
+    return items;
+}
+
+std::string g(const char* name) { return kPartPrefix + name; }
+
+// Bank, program, receive channels, volume and the effect levels.
+void partParameter(std::vector<ControlSpec>& s, const std::string& sheet)
+{
+    const auto grp = g("ParaGrp");
+    s.push_back(group(grp, sheet, "Part Parameter", {4, 30, 290, 206}));
+    s.push_back(label(g("BankNumText"), grp, "Bank && Program Number", {8, 18, 150, 16}));
+    s.push_back(list("BankNum", grp,
+                     {"off", "Int", "PrA", "PrB", "PrC", "PrD", "PrE", "PrF", "PrG", "PrH", "PrI", "PrJ", "PrK"},
+                     {8, 36, 64, 22}));
+    s.push_back(list("PrgNum", grp, {}, {8, 62, 276, 22}));
+    // The volume stands at the top right.
+    s.push_back(label(g("VolumeText"), grp, "Volume", {168, 18, 50, 16}));
+    auto volumeBar = bar(g("VolumeBar"), grp, {168, 38, 76, 17});
+    volumeBar.max = 127;
+    s.push_back(volumeBar);
+    auto volumeEdit = edit(g("VolumeEdit"), grp, {248, 36, 36, 22});
+    volumeEdit.maxLength = 3;
+    volumeEdit.text = "0";
+    s.push_back(volumeEdit);
+    s.push_back(label(g("RcvChText"), grp, "RcvCh", {8, 92, 40, 16}));
+    s.push_back(list("RcvCh", grp, channels(true), {50, 88, 62, 22}));
+    s.push_back(label(g("RcvChMaxText"), grp, "RcvChMax", {124, 92, 62, 16}));
+    s.push_back(list("RcvChMax", grp, channels(false), {188, 88, 62, 22}));
+
+    const auto effect = g("EffectParaGrp");
+    s.push_back(group(effect, grp, "Part Effect Parameter", {6, 114, 278, 88}));
+    s.push_back(radio("InsEffectSw", effect, "InsSw", {"off", "on"}, {6, 18, 60, 64}, 1));
+    valueRows(s, effect, {{"DryLevel", "DryLvl"}, {"ReverbSend", "RevSend"}, {"VariationSend", "VarSend"}}, 18, 22,
+              {72, 52, 100, 36}, {});
+}
+
+// The tone, LFO1 and filter offsets.
+void tone(std::vector<ControlSpec>& s, const std::string& sheet)
+{
+    const auto grp = g("ToneGrp");
+    s.push_back(group(grp, sheet, "Tone", {298, 30, 420, 206}));
+    const RowColumns narrow{6, 52, 100, 34};
+    s.push_back(group(g("ToneParaGrp"), grp, "Tone Parameter", {6, 16, 200, 90}));
+    valueRows(s, g("ToneParaGrp"), {{"Formant", "Formant"}, {"Fm", "FM"}, {"VNBalance", "V/N Bal"}}, 18, 24, narrow,
+              kOffset);
+    s.push_back(group(g("LFO1Grp"), grp, "LFO1", {6, 110, 200, 90}));
+    valueRows(s, g("LFO1Grp"), {{"LFO1Speed", "Speed"}, {"LFO1Pmod", "PMod"}, {"LFO1Delay", "Delay"}}, 18, 24, narrow,
+              kOffset);
+
+    const auto filter = g("Filter_Grp");
+    s.push_back(group(filter, grp, "Filter", {210, 16, 204, 184}));
+    s.push_back(radio("FilterSw", filter, "Filter Switch", {"off", "on"}, {6, 16, 120, 40}));
+    valueRows(s, filter,
+              {{"FilterFreq", "Cutoff Freq"},
+               {"FilterReso", "Resonance"},
+               {"FilterEGDepth", "EG Depth"},
+               {"LFO2Speed", "LFO2 Speed"},
+               {"LFO2FltMod", "LFO2 Flt Mod"}},
+              60, 24, {6, 82, 72, 34}, kOffset);
+}
+
+// The amplitude and pitch envelope offsets.
+void envelopes(std::vector<ControlSpec>& s, const std::string& sheet)
+{
+    const RowColumns columns{6, 78, 72, 34};
+    s.push_back(group(g("EGGrp"), sheet, "EG", {722, 30, 200, 90}));
+    valueRows(s, g("EGGrp"),
+              {{"EGAtkTime", "Attack Time"}, {"EGDecayTime", "Decay Time"}, {"EGReleaseTime", "ReleaseTime"}}, 18, 23,
+              columns, kOffset);
+    s.push_back(group(g("PEGGrp"), sheet, "PEG", {722, 124, 200, 112}));
+    valueRows(s, g("PEGGrp"),
+              {{"PEGInitLvl", "Init Level"},
+               {"PEGAtkTime", "Attack Time"},
+               {"PEGRelLvl", "Release Lvl"},
+               {"PEGRelTime", "ReleaseTime"}},
+              18, 23, columns, kOffset);
+}
+
+// Detune, note shift, pitch-bend ranges and portamento.
+void pitch(std::vector<ControlSpec>& s, const std::string& sheet)
+{
+    const auto grp = g("PitchGrp");
+    const RowColumns columns{8, 80, 150, 36};
+    s.push_back(group(grp, sheet, "Pitch", {4, 240, 290, 228}));
+    valueRow(s, grp, "Detune", "Detune", 18, columns, kOffset);
+    valueRow(s, grp, "NoteShift", "Note Shift", 44, columns, {.max = 48, .position = 24, .text = "+0"});
+    const RowValues bend{.max = 72, .position = 48, .text = "+0"};
+    valueRow(s, grp, "PBRange", "PB Range", 70, columns, bend);
+    valueRow(s, grp, "PBRangeLo", "PB Range Lo", 96, columns, bend);
+    s.push_back(radio("PortaSw", grp, "Portament Sw", {"off", "on"}, {8, 122, 110, 44}));
+    s.push_back(radio("PortaMode", grp, "Portament Mode", {"fingerd", "fulltime"}, {124, 122, 158, 44}));
+    valueRow(s, grp, "PortaTime", "Porta Time", 174, columns);
+}
+
+// Mono/poly, sustain, and the velocity, expression, note and pan groups.
+void other(std::vector<ControlSpec>& s, const std::string& sheet)
+{
+    const auto grp = g("OtherGrp");
+    s.push_back(group(grp, sheet, "Other", {298, 240, 624, 228}));
+    s.push_back(radio("MonoPoly", grp, "Mono/Poly Mode", {"mono", "poly"}, {6, 16, 160, 58}));
+    s.push_back(radio("MonoPriority", grp, "Mono Priority", {"last", "top", "bottom", "first"}, {170, 16, 200, 58}));
+    s.push_back(radio("SustainRcvSw", grp, "Sustain Rcv Sw", {"off", "on"}, {374, 16, 160, 58}));
+
+    const auto velocity = g("VelocityGrp");
+    s.push_back(group(velocity, grp, "Velocity", {6, 78, 200, 118}));
+    const RowColumns velocityColumns{6, 76, 76, 34};
+    valueRow(s, velocity, "VelLimitLow", "Limit Low", 18, velocityColumns, {.position = 1, .text = "1", .min = 1});
+    valueRow(s, velocity, "VelLimitHigh", "Limit High", 42, velocityColumns,
+             {.position = 127, .text = "127", .min = 1});
+    valueRow(s, velocity, "VelSensDepth", "Sens Depth", 66, velocityColumns, {.position = 64, .text = "64"});
+    valueRow(s, velocity, "VelSensOffset", "Sens Offset", 90, velocityColumns, {.position = 64, .text = "64"});
+
+    const auto note = g("NoteGrp");
+    s.push_back(group(note, grp, "Note", {210, 78, 206, 94}));
+    valueRow(s, note, "ReserveNote", "Reserve Note", 18, {6, 82, 80, 28}, {.max = 32, .largeStep = 2, .maxLength = 2});
+    s.push_back(label(g("NoteLimitLowText"), note, "NoteLimitLow", {6, 47, 84, 16}));
+    s.push_back(list("NoteLimitLow", note, notes(), {92, 44, 70, 22}));
+    s.push_back(label(g("NoteLimitHighText"), note, "High", {6, 71, 84, 16}));
+    s.push_back(list("NoteLimitHigh", note, notes(), {92, 68, 70, 22}));
+
+    const auto expression = g("ExpressionGrp");
+    s.push_back(group(expression, grp, "Expression", {210, 176, 206, 48}));
+    valueRow(s, expression, "ExpLimitLo", "Limit Lo", 18, {6, 56, 100, 34});
+
+    const auto pan = g("PanGrp");
+    s.push_back(group(pan, grp, "Pan", {420, 78, 198, 94}));
+    s.push_back(label(g("PanText"), pan, "Pan", {6, 21, 30, 16}));
+    auto panBar = bar(g("PanBar"), pan, {38, 20, 90, 17});
+    panBar.max = 127;
+    panBar.position = 64;
+    s.push_back(panBar);
+    s.push_back(list("Pan", pan, panTexts(true), {132, 18, 60, 22}));
+    valueRow(s, pan, "PanScale", "Pan Scaling", 44, {6, 76, 74, 34}, {.max = 100, .position = 50, .text = "+0"});
+    valueRow(s, pan, "PanMod", "Pan Mod", 68, {6, 76, 80, 28}, {.max = 99, .maxLength = 2});
+}
+
+}  // namespace
+
+// The PartParameter sheet: one set of part controls for the part its tabs select.
+void partSheet(std::vector<ControlSpec>& s)
+{
+    const std::string sheet = "Pfm_Part_TabSheet";
+    s.push_back({.kind = ControlKind::TabControl, .name = "Pfm_PartTab", .parent = sheet, .bounds = {4, 2, 320, 24},
+                 .items = {"Part1", "Part2", "Part3", "Part4"}});
+    partParameter(s, sheet);
+    tone(s, sheet);
+    envelopes(s, sheet);
+    pitch(s, sheet);
+    other(s, sheet);
 }
 
 }  // namespace qp::forms

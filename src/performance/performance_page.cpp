@@ -20,6 +20,7 @@ PerformancePage::PerformancePage(core::TMainForm& form)
 PerformancePage::~PerformancePage()
 {
     form_.setPerformancePage(nullptr);
+    releasePartSheet();
     // The main window outlives the page.
     for (int p = 1; p <= core::kPartCount; ++p)
         window().get<ui::ToggleButton>("Pfm_PartMuteBtn" + std::to_string(p)).onClick = nullptr;

@@ -8,7 +8,9 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace qp::performance {
 
@@ -55,10 +57,20 @@ public:
     std::function<int()> ScreenDpiX;
     // Where the equalizer pictures are read from.
     std::filesystem::path GraphicsFolder;
+    // The PartParameter sheet's handlers that do more than their family: the voice and the
+    // receive channels of the shown part, and its filter switch.
+    void Pfm_Part_BankNumChange();
+    void Pfm_Part_PrgNumChange();
+    void Pfm_Part_RcvChChange();
+    void Pfm_Part_RcvChMaxChange();
+    void Pfm_Part_FilterSwClick();
 
 private:
     void addCommonStrip();
     void addPartSheet();
+    void addPartVoiceChannels();
+    // Lets go of the part sheet's own handlers (the families let go of theirs).
+    void releasePartSheet();
     void enablePartVolume(bool on);
 
     void addEffectSheet();
@@ -87,6 +99,15 @@ private:
     void eqShapeClicked(const char* band, int index);
     void reportEqPicture();
     void enableEqQ(const char* band, bool on);
+    // A part sheet row as its layout made it, edited in the part Pfm_PartTab shows.
+    core::BarMember partBarMember(const std::string& name);
+    // The label, bar and edit box of each row, on or off.
+    void enablePartRows(std::initializer_list<const char*> names, bool on);
+    // The bank, program list and receive channels of the part, as a refresh shows them.
+    void showVoiceChannels(int part);
+    // The program list of bank 0..12, built afresh from the voice names; empty and disabled
+    // for "off".
+    void buildProgramList(int bank);
     ui::Window& window() { return form_.Form(); }
 
     core::TMainForm& form_;
@@ -110,6 +131,11 @@ private:
     std::array<const core::BarPair*, 9> eqValues_{};  // freq, gain, Q of low, mid, high
     std::string eqPictureError_;  // not reported yet
     std::filesystem::path shownEqPicture_;
+    // The part sheet's members that a refresh shows straight from their field.
+    std::vector<const core::BarPair*> partBars_;
+    std::vector<const core::Choice*> partChoices_;
+    const core::BarPair* reserveNote_ = nullptr;
+    const core::PanPair* partPan_ = nullptr;
 };
 
 }  // namespace qp::performance

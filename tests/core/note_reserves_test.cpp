@@ -94,8 +94,8 @@ TEST_F(NoteReserves, WorkedExamples)
 // down, and its own handler sees UpdatingControls as the caller holds it.
 TEST_F(NoteReserves, TheShownPartsReserveBarFollows)
 {
-    auto& bar = window().add<ui::ScrollBar>("Pfm_Part_ReserveNoteBar", "Pfm_Part_TabSheet");
-    auto& edit = window().add<ui::EditBox>("Pfm_Part_ReserveNoteEdit", "Pfm_Part_TabSheet");
+    auto& bar = get<ui::ScrollBar>("Pfm_Part_ReserveNoteBar");
+    auto& edit = get<ui::EditBox>("Pfm_Part_ReserveNoteEdit");
     std::vector<int> barMoves;  // UpdatingControls as each move of the bar found it
     bar.onChange = [&] { barMoves.push_back(form->UpdatingControls); };
     bar.setRange(0, 32);

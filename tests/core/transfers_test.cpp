@@ -316,6 +316,39 @@ TEST_F(TransfersTest, OneTransferAtATime)
     EXPECT_TRUE(timer("Pfm_Timer").enabled());
 }
 
+// A voice fetch asked for while another transfer still waits for its first tick (a program
+// chosen then) is not dropped: it runs when that one ends, each voice once.
+TEST_F(TransfersTest, AVoiceFetchAskedForDuringAnotherTransferRunsWhenItEnds)
+{
+    pages.step = [this] { return static_cast<int>(requestsSent().size()); };
+    form->DataRcvVcClick(0);
+    form->DataRcvVcClick(1);
+    form->DataRcvVcClick(1);
+    EXPECT_EQ(form->Form().caption(), "Quillon Pad (Changed)");
+    for (int i = 0; i < 4; ++i) tick("Vc_Timer");
+    // The first has ended and the second started at once.
+    EXPECT_TRUE(timer("Vc_Timer").enabled());
+    EXPECT_EQ(timer("Vc_Timer").tag(), 0);
+    EXPECT_EQ(form->RequestedBlock, 1);
+    for (int i = 0; i < 4; ++i) tick("Vc_Timer");
+    EXPECT_FALSE(timer("Vc_Timer").enabled());
+
+    // Behind a receive-all as well, also when that one fails.
+    answerUntilRequest = 3;  // the performance, not the first voice
+    form->DataRcvAllClick();
+    form->DataRcvVcClick(3);
+    for (int i = 0; i <= 10; ++i) tick("AllRcvTimer");
+    EXPECT_EQ(dialogs.boxTexts(), std::vector<std::string>{"Please connect MIDI cable!"});
+    answerUntilRequest = 1000;
+    for (int i = 0; i < 4; ++i) tick("Vc_Timer");
+
+    EXPECT_EQ(requestsSent(), (std::vector<Bytes>{request(0x40), request(0x41), request(0x10), request(0x40),
+                                                  request(0x43)}));
+    EXPECT_EQ(parsedBlocks, (std::vector<int>{0, 1, 4, 3}));
+    EXPECT_EQ(pages.calls, (std::vector<std::string>{"voice0@1", "voice0@2", "performance@3", "voice0@5"}));
+    EXPECT_FALSE(form->TransferRunning());
+}
+
 TEST_F(TransfersTest, SendAllSendsSixBlocksThenTheMutes)
 {
     form->State.PartMute[0] = form->State.PartMute[2] = 1;

@@ -1,8 +1,6 @@
 // The Performance page against the simulated synthesizer: what the start-up receives is shown,
-// and an edit reaches the synthesizer's own data.
+// on the strip, the part sheet and the Effect sheet, and an edit reaches the synthesizer's own data.
 #include <QTest>
-#include <cstring>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -15,12 +13,12 @@
 #include "support/scripted_dialogs.h"
 #include "support/settings_home.h"
 
-namespace fs = std::filesystem;
 using namespace qp;
 
 namespace {
-// The editor with its Performance page against the simulated synthesizer, the start-up's
-// receive-all run to its end.
+
+// The editor with its Performance page against the simulated synthesizer, after the start-up's
+// receive-all.
 struct EndToEnd : ::testing::Test {
     test::SettingsHome settings{"e2e"};
     midi::SimulatorBackend sim{midi::SimulatorBackend::Options{.answerDelayMs = 0}};
@@ -28,7 +26,7 @@ struct EndToEnd : ::testing::Test {
     std::unique_ptr<core::TMainForm> form;
     std::unique_ptr<performance::PerformancePage> page;
 
-    EndToEnd()
+    void SetUp() override
     {
         core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
         form = std::make_unique<core::TMainForm>(sim, os::programFolder());
@@ -38,13 +36,16 @@ struct EndToEnd : ::testing::Test {
             form->Form().timer("AllRcvTimer").tick();
             midi::deliverMidiEvents();
         }
+        ASSERT_TRUE(dialogs.boxes.empty());
     }
-    ~EndToEnd() override
+    void TearDown() override
     {
         page.reset();
         form.reset();
     }
+    ui::Window& window() { return form->Form(); }
 };
+
 }  // namespace
 
 TEST_F(EndToEnd, TheStripShowsTheSynthesizersPerformanceAndAnEditReachesIt)
@@ -91,4 +92,30 @@ TEST_F(EndToEnd, TheEffectSheetShowsTheReceivedEffectsAndAReverbEditReachesTheSy
     EXPECT_EQ(perf[81], 0x15);
     EXPECT_TRUE(sim.synth().refused().empty());
     EXPECT_TRUE(dialogs.boxes.empty());
+}
+
+TEST_F(EndToEnd, ThePartSheetShowsTheSynthesizersPartsAndItsEditsReachThem)
+{
+    auto& w = window();
+    const auto text = [&](const std::string& name) { return w.get<ui::EditBox>("Pfm_Part_" + name + "Edit").text(); };
+
+    EXPECT_EQ(w.get<ui::ComboBox>("Pfm_Part_BankNum").text(), "Int");
+    EXPECT_EQ(w.get<ui::ComboBox>("Pfm_Part_PrgNum").text(), "006 --:Internal Voice");
+    EXPECT_EQ(text("Volume"), "100");
+    EXPECT_FALSE(w.find("Pfm_Part_ReverbSendBar")->enabled());  // its insertion effect is on
+    EXPECT_EQ(text("PBRange"), "+2");
+    EXPECT_EQ(text("PBRangeLo"), "-2");
+    EXPECT_EQ(text("ReserveNote"), "8");
+    EXPECT_EQ(w.get<ui::ScrollBar>("Pfm_Part_ReserveNoteBar").max(), 16);
+
+    auto& tab = w.get<ui::TabControl>("Pfm_PartTab");
+    tab.userSelect(2);
+    w.get<ui::ScrollBar>("Pfm_Part_EGDecayTimeBar").setPosition(70);
+    tab.userSelect(1);
+    w.get<ui::EditBox>("Pfm_Part_PBRangeEdit").setText("+24");
+    midi::deliverMidiEvents();
+    const auto perf = sim.synth().performance();
+    EXPECT_EQ(perf[192 + 2 * 52 + 0x1B], 0x46);
+    EXPECT_EQ(perf[192 + 52 + 0x26], 0x58);
+    EXPECT_TRUE(sim.synth().refused().empty());
 }

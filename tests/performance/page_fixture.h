@@ -55,6 +55,21 @@ struct PageTest : ::testing::Test {
         return form->Form().get<T>(name);
     }
     core::ParameterStore& store() { return form->Store(); }
+    // Lets the start-up's receive-all go, for tests of commands that wait for a transfer.
+    void stopStartUpTransfer()
+    {
+        form->Form().timer("AllRcvTimer").setEnabled(false);
+        form->endTransfer();
+    }
+    // Shows part 0..3 from the store as choosing its tab does, then forgets what happened
+    // before: messages and Modified.
+    void showPart(int part)
+    {
+        form->Form().get<ui::TabControl>("Pfm_PartTab").setTabIndex(part);
+        page->RefreshPerformancePages();
+        midi.clearLog();
+        form->MarkSaved();
+    }
     std::vector<Bytes> sent() const { return midi.sentMessages(); }
 };
 

@@ -10,11 +10,7 @@ using Entry = midi::RecordingBackend::Entry;
 namespace {
 struct PartPaste : test::PageTest {
     // Pasting waits for a running transfer; the start-up's receive-all is let go.
-    PartPaste()
-    {
-        form->Form().timer("AllRcvTimer").setEnabled(false);
-        form->endTransfer();
-    }
+    PartPaste() { stopStartUpTransfer(); }
     void click(const char* item) { form->Form().mainMenu().find(item)->click(); }
 };
 }  // namespace
