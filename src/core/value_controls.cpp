@@ -334,12 +334,13 @@ void ValueControls::choiceChange(const Choice& c)
     if (index < 0) return;  // no item: nothing to store
     const auto& m = c.member;
     const auto target = targetOf(m.field, m.select, m.unit);
-    storeAndSend(target, index, m.also, nullptr);
+    storeAndSend(target, index + m.offset, m.also, nullptr);
     if (target.field && m.after) m.after(index);
 }
 
-void ValueControls::show(const Choice& c, int index)
+void ValueControls::show(const Choice& c, int value)
 {
+    const int index = value - c.member.offset;
     if (auto* combo = dynamic_cast<ui::ComboBox*>(&c.control))
         combo->setItemIndex(index);
     else if (auto* radio = dynamic_cast<ui::RadioGroup*>(&c.control))

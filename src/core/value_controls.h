@@ -93,6 +93,7 @@ struct ChoiceMember {
     Unit unit{};
     std::function<void(int index)> also;  // dependents enabled or disabled, before sending
     std::function<void(int index)> after;  // once sent and marked modified
+    int offset = 0;  // the stored value is the item index + offset (0 for check boxes)
 };
 
 // A scroll bar <stem>Bar carrying the value and the list <stem> of pan texts showing it.
@@ -162,7 +163,7 @@ public:
 
     // Showing a stored value. The caller holds UpdatingControls, so nothing is stored or sent.
     void show(const BarPair& p, int position);
-    void show(const Choice& c, int index);
+    void show(const Choice& c, int value);  // shows item value - offset
     void show(const PanPair& p, int position);
     void show(const NameEdit& n);
 

@@ -5,6 +5,7 @@
 
 #include "platform/ui/status_bar.h"
 #include "platform/ui/up_down.h"
+#include "protocol/field_table.h"
 
 namespace qp::forms {
 
@@ -21,8 +22,10 @@ std::vector<std::string> controllerItems()
         {92, "Effect2"},  {93, "ChoSend"},  {94, "VarSend"}, {95, "Effect5"},
     };
     std::vector<std::string> items;
-    for (int cc = 1; cc <= 95; ++cc) {
-        if (cc == 32) continue;  // the low byte of the bank select has no entry
+    // The same rule turns an item back into the number sent (the low byte of the bank select,
+    // 32, has no entry).
+    for (int item = 0; item < kControllerItemCount; ++item) {
+        const int cc = core::controllerOfAssignItem(item);
         auto it = kNamed.find(cc);
         char text[16];
         std::snprintf(text, sizeof text, "%02d:%s", cc, it == kNamed.end() ? "-------" : it->second);

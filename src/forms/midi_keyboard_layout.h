@@ -12,7 +12,9 @@ constexpr int kKeyboardClientHeight = 198;
 // window's mouse and wheel events everywhere but on the controls.
 constexpr int kKeyboardImageHeight = 179;
 
-// The 94 controller names of both controller rows, "01:MW" to "95:Effect5" without 32.
+// The 94 controller names of both controller rows, "01:MW" to "95:Effect5" without 32; the
+// system's controller assignments list the same.
+constexpr int kControllerItemCount = 94;
 std::vector<std::string> controllerItems();
 
 // The on-screen keyboard window: its controls, its channel up-down bound to the channel
