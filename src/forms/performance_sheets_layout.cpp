@@ -1,8 +1,10 @@
 #include "forms/effect_diagram.h"
 #include "platform/ui/image.h"
 #include "forms/layout_rows.h"
+#include "forms/midi_keyboard_layout.h"
 #include "forms/performance_layout.h"
 #include "forms/performance_sheets.h"
+#include "protocol/parameter_store.h"
 
 namespace qp::forms {
 
@@ -16,16 +18,247 @@ ControlSpec sheet(const std::string& name, const std::string& caption)
     return {.kind = ControlKind::TabSheet, .name = name, .parent = "Pfm_PageControl", .caption = caption};
 }
 
+// ---- the "FSEQ , Control & System" sheet ---------------------------------------------------
+// Dense: three groups share the sheet, whose font is a pixel smaller than the page's
+// (kFseqControlSystemFontPixels).
+
+ControlSpec radio(const std::string& name, const std::string& parent, const std::string& caption,
+                  std::vector<std::string> items, int columns, ui::Rect r)
+{
+    return {.kind = ControlKind::RadioGroup,
+            .name = name,
+            .parent = parent,
+            .bounds = r,
+            .caption = caption,
+            .items = std::move(items),
+            .columns = columns};
+}
+
+ControlSpec combo(const std::string& name, const std::string& parent, std::vector<std::string> items, ui::Rect r)
+{
+    return {.kind = ControlKind::ComboBox, .name = name, .parent = parent, .bounds = r, .items = std::move(items)};
+}
+
+ControlSpec button(const std::string& name, const std::string& parent, const std::string& caption, ui::Rect r)
+{
+    return {.kind = ControlKind::Button, .name = name, .parent = parent, .bounds = r, .caption = caption};
+}
+
+ControlSpec checkBox(const std::string& name, const std::string& parent, ui::Rect r)
+{
+    return {.kind = ControlKind::CheckBox, .name = name, .parent = parent, .bounds = r};
+}
+
+// A labelled value on one line: <stem>Text, <stem>Bar, <stem>Edit.
+void valueLine(std::vector<ControlSpec>& s, const std::string& stem, const std::string& parent,
+               const std::string& caption, int x, int y, int labelWidth, int barWidth, int editWidth)
+{
+    s.push_back(label(stem + "Text", parent, caption, {x, y + 3, labelWidth, 16}));
+    s.push_back(bar(stem + "Bar", parent, {x + labelWidth + 2, y + 2, barWidth, 17}));
+    s.push_back(edit(stem + "Edit", parent, {x + labelWidth + barWidth + 6, y, editWidth, 21}));
+}
+
+const std::vector<std::string>& fseqPresetNames()
+{
+    static const std::vector<std::string> names = {
+        "01: ShoobyDo", "02: 2BarBeat", "03: D&B",      "04: D&B Fill", "05: 4BarBeat", "06: YouCanG",  "07: EBSayHey",
+        "08: RtmSynth", "09: VocalRtm", "10: WooWaPa",  "11: UooLha",   "12: FemRtm",   "13: ByonRole", "14: WowYeah",
+        "15: ListenVo", "16:ROVEREFS",  "17: Laugh",    "18: Laugh2",   "19: AreYouR",  "20: Oiyai",    "21: Oiauo",
+        "22: UuWaUu",   "23: Wao",      "24: RndArp1",  "25: FiltrArp", "26: RndArp2",  "27: TechArp",  "28: RndArp3",
+        "29: Voco-Seq", "30: PopTech",  "31: 1BarBeat", "32: 1BrBeat2", "33: Undo",     "34: RndArp4",  "35: VoclRtm2",
+        "36: Reiyowha", "37: RndArp5",  "38: VocalArp", "39: CanYouGi", "40: Pu-Yo",    "41: Yaof",     "42: MyaOh",
+        "43: ChuckRtm", "44: ILoveYou", "45: Jan-On",   "46: Welcome",  "47: One-Two",  "48: Edokko",   "49: Everybdy",
+        "50: Uwau",     "51: YEEAAH",   "52: 4-3-2-1",  "53: Test123",  "54: CheckSnd", "55: ShavaDo",  "56: R-M-H-R",
+        "57: HiSchool", "58: M.Blastr", "59: L&G Mayl", "60: Hellow",   "61: ChowaUu",  "62: Everybd2", "63: Dodidowa",
+        "64: Check123", "65: BranNewY", "66: BoomBoom", "67: Hi=Woo",   "68: FreeForm", "69: FreqPad",  "70: YouKnow",
+        "71: OldTech",  "72: B/M",      "73: MiniJngl", "74: EveryB-S", "75: IYaan",    "76: Yeah",     "77: ThankYou",
+        "78: Yes=No",   "79: UnWaEDon", "80: MouthPop", "81: Fire",     "82: TBLine",   "83: China",    "84: Aeiou",
+        "85: YaYeYiYo", "86: C7Seq",    "87: SoundLib", "88: IYaan2",   "89: Relax",    "90: PSROVERE",
+    };
+    return names;
+}
+
+void fseqGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
+{
+    const std::string g = "Pfm_Fseq_Grp";
+    s.push_back(group(g, sheetName, "FSEQ", {4, 2, 272, 468}));
+    s.push_back(radio("Pfm_Fseq_Part", g, "Part", {"off", "1", "2", "3", "4"}, 5, {6, 14, 260, 36}));
+
+    const std::string sel = "Pfm_FseqSelectGrp";
+    s.push_back(group(sel, g, "FSEQ", {6, 50, 260, 92}));
+    s.push_back(radio("Pfm_Fseq_FseqBank", sel, "Bank", {"int", "pre"}, 1, {6, 14, 58, 56}));
+    std::vector<std::string> slots;
+    for (int n = 1; n <= 6; ++n) slots.push_back("0" + std::to_string(n) + ": Store OK !");
+    auto internal = combo("Pfm_Fseq_FseqInt", sel, slots, {68, 14, 140, 22});
+    internal.itemIndex = 0;
+    internal.enabled = false;
+    s.push_back(internal);
+    auto write = button("Pfm_Fseq_FseqIntWrite", sel, "Write", {212, 14, 42, 22});
+    write.hint = "Write a formant sequence (.syx) into this internal slot";
+    s.push_back(write);
+    s.push_back(button("Pfm_Fseq_FseqTestBtn", sel, "Test", {68, 39, 64, 22}));
+    s.push_back(button("Pfm_Fseq_FseqIntClear", sel, "Clear", {136, 39, 64, 22}));
+    s.push_back(combo("Pfm_Fseq_FseqPre", sel, fseqPresetNames(), {68, 64, 186, 22}));
+
+    s.push_back(radio("Pfm_Fseq_Mode", g, "Mode", {"scratch", "fseq"}, 2, {6, 142, 146, 36}));
+    s.push_back(radio("Pfm_Fseq_KeyOnTrig", g, "KeyOnTrig", {"first", "all"}, 2, {156, 142, 110, 36}));
+
+    const std::string speed = "Pfm_Fseq_SpeedGrp";
+    s.push_back(group(speed, g, "Speed", {6, 180, 260, 108}));
+    s.push_back(radio("Pfm_Fseq_SpeedSelect", speed, "Select", {"midi", "%"}, 1, {6, 14, 62, 56}));
+    auto midi = radio("Pfm_Fseq_Speedmidi", speed, "midi", {"midi1/4", "midi1/2", "midi", "midi2/1", "midi4/1"}, 2,
+                      {72, 14, 180, 62});
+    midi.enabled = false;
+    s.push_back(midi);
+    s.push_back({.kind = ControlKind::ScrollBar,
+                 .name = "Pfm_Fseq_SpeedBar",
+                 .parent = speed,
+                 .bounds = {6, 84, 180, 17},
+                 .max = 4900,
+                 .position = 900,
+                 .largeStep = 100});
+    s.push_back({.kind = ControlKind::EditBox,
+                 .name = "Pfm_Fseq_SpeedEdit",
+                 .parent = speed,
+                 .bounds = {190, 82, 44, 21},
+                 .maxLength = 5,
+                 .readOnly = true,
+                 .text = "100.0"});
+    s.push_back(label("Pfm_Fseq_SpeedText", speed, "%", {238, 85, 14, 16}));
+
+    // Label, bar and edit of the single values, one line each.
+    const auto line = [&](const std::string& stem, const std::string& caption, int y) {
+        valueLine(s, stem, g, caption, 8, y, 76, 134, 40);
+    };
+    line("Pfm_Fseq_SpeedVel", "Speed Vel", 290);
+    line("Pfm_Fseq_LevelVel", "Level Vel", 312);
+    s.push_back(radio("Pfm_Fseq_Pitch", g, "Pitch", {"fseq", "fixed"}, 2, {6, 334, 112, 36}));
+    s.push_back(radio("Pfm_Fseq_LoopMode", g, "Loop Mode", {"oneway", "round"}, 2, {122, 334, 144, 36}));
+    line("Pfm_Fseq_StartDelay", "Start Delay", 374);
+    line("Pfm_Fseq_StartOffset", "Start Offset", 396);
+    line("Pfm_Fseq_LoopStart", "Loop Start", 418);
+    line("Pfm_Fseq_LoopEnd", "Loop End", 440);
+}
+
+void controllerGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
+{
+    const std::string g = "Pfm_CntlGrp";
+    s.push_back(group(g, sheetName, "Control", {280, 2, 641, 214}));
+    // Columns: the row label, 14 sources, the destination, the depth bar and edit, 4 parts.
+    constexpr int rowsTop = 42;
+    constexpr int rowStep = 21;
+    constexpr int sourceX = 46;
+    constexpr int column = 19;
+    constexpr int destX = sourceX + kCtrlSourceCount * column + 6;
+    constexpr int depthX = destX + 104;
+    constexpr int depthEditX = depthX + 94;
+    constexpr int partX = depthEditX + 42;
+    // The picture behind the source columns is drawn by the page.
+    s.push_back({.kind = ControlKind::Image,
+                 .name = "Pfm_Ctrl_SrcImage",
+                 .parent = g,
+                 .bounds = {sourceX, 12, kCtrlSourceCount * column, rowsTop - 12 + 8 * rowStep}});
+
+    s.push_back(label("Pfm_Cntl_Text_Source", g, "Source", {2, 14, 42, 14}));
+    // Two lines of headings, alternating, so that each may be wider than its column.
+    for (int i = 0; i < kCtrlSourceCount; ++i) {
+        auto l = label("Pfm_Cntl_Text2_" + std::string(kCtrlSourceNames[i]), g, kCtrlSourceNames[i],
+                       {sourceX + i * column - 6, i % 2 == 0 ? 13 : 26, column + 12, 14});
+        l.centred = true;
+        s.push_back(l);
+    }
+    s.push_back(label("Pfm_Cntl_Text_Destination", g, "Destination", {destX + 2, 20, 100, 14}));
+    s.push_back(label("Pfm_Cntl_Text_Depth", g, "Depth", {depthX + 2, 20, 60, 14}));
+    s.push_back(label("Pfm_Cntl_Text_Part", g, "Part", {partX, 13, 4 * column, 14}));
+    for (int p = 1; p <= 4; ++p) {
+        auto l = label("Pfm_Cntl_Text3_P" + std::to_string(p), g, "P" + std::to_string(p),
+                       {partX + (p - 1) * column, 26, column, 14});
+        l.centred = true;
+        s.push_back(l);
+    }
+
+    for (int n = 1; n <= core::kCtrlSetCount; ++n) {
+        const std::string N = std::to_string(n);
+        const int y = rowsTop + (n - 1) * rowStep;
+        s.push_back(label("Pfm_Cntl_VC" + N + "Text", g, "VC" + N, {8, y + 2, 34, 16}));
+        for (int i = 0; i < kCtrlSourceCount; ++i)
+            s.push_back(
+                checkBox("Pfm_Ctrl_Chk" + N + "_" + kCtrlSourceNames[i], g, {sourceX + i * column + 3, y + 1, 16, 18}));
+        s.push_back(combo("Pfm_Ctrl_Dest" + N, g, {}, {destX, y, 100, 20}));
+        s.push_back({.kind = ControlKind::ScrollBar,
+                     .name = "Pfm_Ctrl_Depth" + N + "Bar",
+                     .parent = g,
+                     .bounds = {depthX, y + 2, 90, 17},
+                     .max = 127,
+                     .position = 64});
+        s.push_back({.kind = ControlKind::EditBox,
+                     .name = "Pfm_Ctrl_Depth" + N + "Edit",
+                     .parent = g,
+                     .bounds = {depthEditX, y, 38, 20},
+                     .maxLength = 3,
+                     .text = "+0"});
+        for (int p = 1; p <= 4; ++p)
+            s.push_back(checkBox("Pfm_Ctrl_Chk" + N + "_P" + std::to_string(p), g,
+                                 {partX + (p - 1) * column + 3, y + 1, 16, 18}));
+    }
+}
+
+void systemGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
+{
+    const std::string g = "Pfm_SystemGrp";
+    s.push_back(group(g, sheetName, "System Parameter", {280, 218, 641, 252}));
+
+    const std::string a = "Pfm_Cntl_AssignGrp";
+    s.push_back(group(a, g, "Controller Assign", {6, 14, 384, 134}));
+    s.push_back(label("Pfm_Cntl_AssignText", a, "Knob                        MIDI Controller            Other",
+                      {8, 14, 300, 14}));
+    s.push_back(button("Pfm_Cntl_AssignDefaultBtn", a, "Default", {314, 10, 62, 22}));
+    // Three columns of four: knobs, MIDI controllers, then foot, breath, formant and FM.
+    const auto items = controllerItems();
+    for (int i = 0; i < kAssignCount; ++i) {
+        const std::string name = kAssignNames[i];
+        const int x = 6 + (i / 4) * 124;
+        const int y = 34 + (i % 4) * 24;
+        s.push_back(label("Pfm_Cntl_Assign" + name + "Text", a, kAssignNames[i], {x, y + 3, 28, 16}));
+        s.push_back(combo("Pfm_Cntl_Assign" + name, a, items, {x + 28, y, 92, 22}));
+    }
+
+    const auto signedLine = [&](const std::string& stem, const std::string& caption, int y) {
+        valueLine(s, stem, g, caption, 396, y, 96, 96, 40);
+        s.back().maxLength = 3;
+        s.back().text = "+0";
+        s[s.size() - 2].max = 127;
+        s[s.size() - 2].position = 64;
+    };
+    signedLine("Pfm_SystemMstrTune", "Master Tuning", 16);
+    signedLine("Pfm_SystemMstrNote", "Master NoteShift", 40);
+    s.push_back(radio("Pfm_SystemDumpInterval", g, "Dump Interval  (msec)", {"50", "100", "150", "200", "300"}, 5,
+                      {394, 64, 240, 36}));
+    s.push_back(radio("Pfm_SystemRcvPgmChange", g, "RcvPgmChng", {"off", "on"}, 2, {394, 104, 98, 36}));
+    s.push_back(radio("Pfm_SystemRcvBankSelect", g, "RcvBankSel", {"off", "on"}, 2, {496, 104, 98, 36}));
+
+    s.push_back(radio("Pfm_SystemVelCrv", g, "Velocity Curve", {"thru", "soft1", "soft2", "wide", "hard"}, 5,
+                      {6, 152, 272, 36}));
+    s.push_back(radio("Pfm_SystemRcvNote", g, "Receive Note", {"all", "odd", "even"}, 3, {282, 152, 150, 36}));
+    s.push_back(radio("Pfm_SystemBCCurve", g, "Breath Control Curve", {"thru", "1", "2", "3"}, 4, {436, 152, 160, 36}));
+
+    s.push_back(radio("Pfm_SystemKNCtrlMode", g, "Knob Control Mode", {"abs", "rel"}, 2, {6, 194, 110, 36}));
+    s.push_back(radio("Pfm_SystemRcvKNCtrl", g, "Receive Knob Control", {"off", "on"}, 2, {120, 194, 122, 36}));
+    s.push_back(radio("Pfm_SystemTrnKNCtrl", g, "Transmit Knob Control", {"off", "on"}, 2, {246, 194, 128, 36}));
+    s.push_back(radio("Pfm_SystemRcvPgmMode", g, "PgmMode", {"Pfm", "multi"}, 2, {378, 194, 116, 36}));
+
+    const std::string bulk = "Pfm_SystemBulkDumpGrp";
+    s.push_back(group(bulk, g, "System Parameter", {498, 190, 136, 56}));
+    s.push_back(button("Pfm_System_Request_Btn", bulk, "Recieve", {6, 20, 60, 26}));
+    s.push_back(button("Pfm_System_Send_Btn", bulk, "Transmit", {70, 20, 60, 26}));
+}
+
 void fseqControlSystemSheet(std::vector<ControlSpec>& s)
 {
     const std::string sheetName = "Pfm_FSEQ_Ctrl_TabSheet";
-    s.push_back(group("Pfm_Fseq_Grp", sheetName, "FSEQ", {4, 4, 300, 462}));
-    s.push_back(group("Pfm_FseqSelectGrp", "Pfm_Fseq_Grp", "FSEQ", {6, 16, 288, 150}));
-    s.push_back(group("Pfm_Fseq_SpeedGrp", "Pfm_Fseq_Grp", "Speed", {6, 170, 288, 120}));
-    s.push_back(group("Pfm_CntlGrp", sheetName, "Control", {308, 4, 420, 462}));
-    s.push_back(group("Pfm_SystemGrp", sheetName, "System Parameter", {732, 4, 191, 462}));
-    s.push_back(group("Pfm_Cntl_AssignGrp", "Pfm_SystemGrp", "Controller Assign", {6, 16, 179, 300}));
-    s.push_back(group("Pfm_SystemBulkDumpGrp", "Pfm_SystemGrp", "System Parameter", {6, 388, 179, 68}));
+    fseqGroup(s, sheetName);
+    controllerGroup(s, sheetName);
+    systemGroup(s, sheetName);
 }
 
 // A value row of the Effect sheet: its caption label, bar and edit box, named from one stem.
