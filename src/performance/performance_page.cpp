@@ -14,6 +14,9 @@ PerformancePage::PerformancePage(core::TMainForm& form)
     addCommonStrip();
     addPartSheet();
     addEffectSheet();
+    addFseqSheet();
+    addControllerSets();
+    addSystemSheet();
     form_.setPerformancePage(this);
 }
 
@@ -32,6 +35,7 @@ PerformancePage::~PerformancePage()
     window().get<ui::TabSheet>("Pfm_Effect_TabSheet").onShow = nullptr;
     window().get<ui::TabControl>("Pfm_Effect_Tab").onChange = nullptr;
     window().get<ui::ComboBox>("Pfm_Effect_Type").onChange = nullptr;
+    unbindFseqControlSystemSheet();
 }
 
 void PerformancePage::RefreshPerformancePages()

@@ -6,9 +6,12 @@
 #include "core/value_controls.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,26 @@ public:
     void Pfm_Part_RcvChMaxChange();
     void Pfm_Part_FilterSwClick();
 
+    // ---- the "FSEQ , Control & System" sheet ------------------------------------------------
+    // The sheet from the store; the caller holds UpdatingControls. TMainForm::FseqIntItemIndex
+    // follows what the internal list then shows.
+    void RefreshFseqControllersSystem() override;
+    // The internal sequence TMainForm::FseqIntItemIndex chosen: its slot's values shown (not
+    // stored), the choice stored and sent whatever the bank shows.
+    void Pfm_Fseq_FseqIntChange() override;
+    void ShowFseqIntItems() override;
+    void ShowFseqTestValues(std::span<const std::int32_t, core::kFseqSlotColumnCount> row) override;
+    // The bank radio, the internal list and its buttons by the formant-sequence memory.
+    void Pfm_FSEQ_Ctrl_TabSheetShow();
+    void Pfm_Fseq_FseqBankClick();
+    void Pfm_Fseq_FseqPreChange();
+    void Pfm_Fseq_SpeedSelectClick();
+    // Any of the 14 source boxes, or of the 4 part boxes, of controller row 0..7: all of the
+    // row's switches are written from its boxes and sent.
+    void Pfm_Ctrl_ChkN_KN1Click(int row);
+    void Pfm_Ctrl_ChkN_P1Click(int row);
+    void Pfm_Cntl_AssignDefaultBtnClick();
+
 private:
     void addCommonStrip();
     void addPartSheet();
@@ -109,6 +132,70 @@ private:
     // for "off".
     void buildProgramList(int bank);
     ui::Window& window() { return form_.Form(); }
+
+    // The "FSEQ , Control & System" sheet.
+    void addFseqSheet();
+    void addControllerSets();
+    void addSystemSheet();
+    void unbindFseqControlSystemSheet();
+    void refreshFseq();
+    void refreshControllerSets();
+    void refreshSystem();
+    // A sequence's playing values in the controls, under UpdatingControls; nothing stored.
+    struct ShownSequence {
+        int pitch, startDelay, loopMode, loopStart, loopEnd, endStep;
+        bool velocities = false;     // a slot or a tested file brings its two velocities;
+        bool velocityEdits = false;  // their edit boxes follow for a chosen slot, not for a test
+        int speedVel = 0, levelVel = 64;
+    };
+    void showSequence(const ShownSequence& s);
+    static ShownSequence slotSequence(std::span<const std::int32_t, core::kFseqSlotColumnCount> row);
+    // The selection steps of the two lists; false, doing nothing, when the list shows no item.
+    bool selectInternal();
+    bool selectPreset();
+    void sendSelection(const core::FieldDesc& field);
+    // Enabled states from what the controls show.
+    void applyModeRule();
+    void applyMemoryRule(bool presetsToo);
+    void enableInternalList(bool on);
+    void enableCtrlRow(int row, int dest);
+    void drawSourcePicture();
+    void sendPacked(const core::FieldDesc& field, int row);
+
+    struct FseqControls {
+        const core::Choice* part = nullptr;
+        const core::Choice* mode = nullptr;
+        const core::Choice* keyOnTrig = nullptr;
+        const core::Choice* speedmidi = nullptr;
+        const core::Choice* pitch = nullptr;
+        const core::Choice* loopMode = nullptr;
+        const core::BarPair* speed = nullptr;
+        const core::BarPair* speedVel = nullptr;
+        const core::BarPair* levelVel = nullptr;
+        const core::BarPair* startDelay = nullptr;
+        const core::BarPair* startOffset = nullptr;
+        const core::BarPair* loopStart = nullptr;
+        const core::BarPair* loopEnd = nullptr;
+        ui::RadioGroup* bank = nullptr;
+        ui::RadioGroup* speedSelect = nullptr;
+        ui::ComboBox* internal = nullptr;
+        ui::ComboBox* preset = nullptr;
+        std::vector<ui::Control*> internalControls;  // the list and its three buttons
+        std::vector<ui::Control*> fseqModeOnly;      // enabled in mode "fseq"
+        std::vector<ui::Control*> percentOnly;       // ... with speed select "%"
+    } fseq_;
+    struct CtrlRow {
+        std::vector<ui::CheckBox*> sources;
+        std::vector<ui::CheckBox*> parts;
+        const core::Choice* dest = nullptr;
+        const core::BarPair* depth = nullptr;
+    };
+    std::vector<CtrlRow> ctrlRows_;
+    std::optional<int> destListsType_;  // the insertion type the destination lists name
+    std::vector<const core::Choice*> assigns_;
+    std::vector<const core::Choice*> systemChoices_;
+    const core::BarPair* mstrTune_ = nullptr;
+    const core::BarPair* mstrNote_ = nullptr;
 
     core::TMainForm& form_;
     core::ValueControls families_;
