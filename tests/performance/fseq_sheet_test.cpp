@@ -138,6 +138,14 @@ TEST_F(FseqSheet, APresetShowsItsRowAndSendsOnlyItsNumber)
     page->RefreshPerformancePages();
     EXPECT_EQ(text("Pfm_Fseq_LoopEndEdit"), "498");
     EXPECT_EQ(maxima(), (std::vector<int>{504, 504, 504}));
+
+    // A lowered maximum holds for typing too.
+    get<ui::ComboBox>("Pfm_Fseq_FseqPre").userSelect(14);  // "15: ListenVo": loop end 125, end step 127
+    midi.clearLog();
+    get<ui::EditBox>("Pfm_Fseq_LoopEndEdit").setText("600");
+    EXPECT_EQ(get<ui::ScrollBar>("Pfm_Fseq_LoopEndBar").position(), 127);
+    EXPECT_EQ(text("Pfm_Fseq_LoopEndEdit"), "127");
+    EXPECT_EQ(sent(), std::vector<Bytes>{pc(0x10, 0, 0x1E, 0, 0x7F)});
 }
 
 TEST_F(FseqSheet, SpeedPercentAndMidiRatioShareOneAddress)
