@@ -13,7 +13,7 @@ std::vector<ui::ControlSpec> performanceStripLayout();
 std::vector<ui::ControlSpec> performanceSheetsLayout();
 
 // The "FSEQ , Control & System" sheet: the source columns of a controller row, left to right,
-// and the twelve controller assignments, as their controls are named; the sheet's font.
+// and the twelve controller assignments, as their controls are named; the font of its groups.
 inline constexpr int kCtrlSourceCount = 14;
 inline constexpr std::array<const char*, kCtrlSourceCount> kCtrlSourceNames = {
     "KN1", "KN2", "KN3", "KN4", "MC1", "MC2", "MC3", "MC4", "FC", "BC", "MW", "CAT", "PAT", "PB"};

@@ -19,7 +19,7 @@ ControlSpec sheet(const std::string& name, const std::string& caption)
 }
 
 // ---- the "FSEQ , Control & System" sheet ---------------------------------------------------
-// Dense: three groups share the sheet, whose font is a pixel smaller than the page's
+// Dense: three groups share the sheet; their font is a pixel smaller than the page's
 // (kFseqControlSystemFontPixels).
 
 ControlSpec radio(const std::string& name, const std::string& parent, const std::string& caption,
@@ -82,6 +82,7 @@ void fseqGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
 {
     const std::string g = "Pfm_Fseq_Grp";
     s.push_back(group(g, sheetName, "FSEQ", {4, 2, 272, 468}));
+    s.back().fontPixels = kFseqControlSystemFontPixels;
     s.push_back(radio("Pfm_Fseq_Part", g, "Part", {"off", "1", "2", "3", "4"}, 5, {6, 14, 260, 36}));
 
     const std::string sel = "Pfm_FseqSelectGrp";
@@ -144,6 +145,7 @@ void controllerGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
 {
     const std::string g = "Pfm_CntlGrp";
     s.push_back(group(g, sheetName, "Control", {280, 2, 641, 214}));
+    s.back().fontPixels = kFseqControlSystemFontPixels;
     // Columns: the row label, 14 sources, the destination, the depth bar and edit, 4 parts.
     constexpr int rowsTop = 42;
     constexpr int rowStep = 21;
@@ -207,6 +209,7 @@ void systemGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
 {
     const std::string g = "Pfm_SystemGrp";
     s.push_back(group(g, sheetName, "System Parameter", {280, 218, 641, 252}));
+    s.back().fontPixels = kFseqControlSystemFontPixels;
 
     const std::string a = "Pfm_Cntl_AssignGrp";
     s.push_back(group(a, g, "Controller Assign", {6, 14, 384, 134}));

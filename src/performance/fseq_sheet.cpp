@@ -3,7 +3,6 @@
 
 #include "forms/performance_layout.h"
 #include "performance/performance_page.h"
-#include "platform/ui/appearance.h"
 #include "platform/ui/pages.h"
 #include "protocol/sysex.h"
 
@@ -104,9 +103,7 @@ void PerformancePage::addFseqSheet()
     w.get<ui::Button>("Pfm_Fseq_FseqIntWrite").onClick = [this] { form_.Pfm_Fseq_FseqIntWriteClick(); };
     w.get<ui::Button>("Pfm_Fseq_FseqTestBtn").onClick = [this] { form_.Pfm_Fseq_FseqTestBtnClick(); };
     w.get<ui::Button>("Pfm_Fseq_FseqIntClear").onClick = [this] { form_.FseqIntClear(); };
-    auto& sheet = w.get<ui::TabSheet>("Pfm_FSEQ_Ctrl_TabSheet");
-    sheet.onShow = [this] { Pfm_FSEQ_Ctrl_TabSheetShow(); };
-    ui::setFont(sheet, forms::kFseqControlSystemFontPixels);
+    w.get<ui::TabSheet>("Pfm_FSEQ_Ctrl_TabSheet").onShow = [this] { Pfm_FSEQ_Ctrl_TabSheetShow(); };
     ShowFseqIntItems();
 }
 

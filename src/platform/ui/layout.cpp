@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+#include "platform/ui/appearance.h"
+
 namespace qp::ui {
 
 Panel::Panel(std::string name, QWidget* parent) : Control(std::move(name), new QFrame(parent)) {}
@@ -107,6 +109,7 @@ void build(Window& w, const ControlSpec& s)
         break;
     }
     }
+    if (s.fontPixels > 0) setFont(*c, s.fontPixels);
     c->setBounds(s.bounds);
     if (s.kind == ControlKind::Image) static_cast<Image*>(c)->setBitmapSize(s.bounds.width, s.bounds.height);
     if (!s.hint.empty()) c->setHint(s.hint);

@@ -51,6 +51,9 @@ struct ControlSpec {
     bool isCancel = false;     // buttons: clicked by Escape
     std::string text;  // initial text of an edit box
     std::string hint;
+    // A font of this many pixels for the control and the controls it holds (0: inherited). Set
+    // as the control is made, so that its children take it as they are made.
+    int fontPixels = 0;
 };
 
 // One menu item of a window layout. The parent is a menu item's name; empty = the menu bar.

@@ -219,6 +219,18 @@ TEST(Layout, ControlsAreBuiltFromDataAndFoundByName)
     EXPECT_THROW(w.get<EditBox>("VolBar"), std::logic_error);
 }
 
+TEST(Layout, AGroupsFontReachesTheControlsItHolds)
+{
+    Window w("Form", WindowKind::Dialog);
+    buildControls(w, {
+                         {.kind = ControlKind::GroupBox, .name = "Grp", .bounds = {0, 0, 200, 100}, .fontPixels = 11},
+                         {.kind = ControlKind::Label, .name = "Inside", .parent = "Grp", .bounds = {5, 20, 80, 16}},
+                         {.kind = ControlKind::Label, .name = "Outside", .bounds = {0, 110, 80, 16}},
+                     });
+    EXPECT_EQ(w.get<Label>("Inside").widget()->font().pixelSize(), 11);
+    EXPECT_NE(w.get<Label>("Outside").widget()->font().pixelSize(), 11);
+}
+
 TEST(Layout, TabWidthStaysOnThePageControlsOwnTabs)
 {
     Window w("Form", WindowKind::Main);
