@@ -78,21 +78,27 @@ void PerformancePage::sendPacked(const core::FieldDesc& field, int row)
     form_.MarkModified();
 }
 
+namespace {
+// Every switch of the group from its box: 1 ticked, 0 not.
+template <std::size_t N>
+void storeBoxes(TCtrlSet& set, const std::array<std::uint8_t TCtrlSet::*, N>& switches,
+                const std::vector<ui::CheckBox*>& boxes)
+{
+    for (std::size_t i = 0; i < N; ++i) set.*switches[i] = boxes[i]->checked() ? 1 : 0;
+}
+}  // namespace
+
 void PerformancePage::Pfm_Ctrl_ChkN_KN1Click(int row)
 {
     if (form_.UpdatingControls != 0) return;
-    auto& set = form_.Store().CtrlSet[row];
-    const auto& r = ctrlRows_[static_cast<std::size_t>(row)];
-    for (std::size_t i = 0; i < kSources.size(); ++i) set.*kSources[i] = r.sources[i]->checked() ? 1 : 0;
+    storeBoxes(form_.Store().CtrlSet[row], kSources, ctrlRows_[static_cast<std::size_t>(row)].sources);
     sendPacked(fieldOf(&TCtrlSet::KN1), row);
 }
 
 void PerformancePage::Pfm_Ctrl_ChkN_P1Click(int row)
 {
     if (form_.UpdatingControls != 0) return;
-    auto& set = form_.Store().CtrlSet[row];
-    const auto& r = ctrlRows_[static_cast<std::size_t>(row)];
-    for (std::size_t i = 0; i < kParts.size(); ++i) set.*kParts[i] = r.parts[i]->checked() ? 1 : 0;
+    storeBoxes(form_.Store().CtrlSet[row], kParts, ctrlRows_[static_cast<std::size_t>(row)].parts);
     sendPacked(fieldOf(&TCtrlSet::P1), row);
 }
 

@@ -1,5 +1,6 @@
 // The Performance page against the simulated synthesizer: what the start-up receives is shown,
-// on the strip, the part sheet and the Effect sheet, and an edit reaches the synthesizer's own data.
+// on the strip, the part sheet, the Effect sheet and the "FSEQ , Control & System" sheet, and an
+// edit reaches the synthesizer's own data.
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -117,5 +118,25 @@ TEST_F(EndToEnd, ThePartSheetShowsTheSynthesizersPartsAndItsEditsReachThem)
     const auto perf = sim.synth().performance();
     EXPECT_EQ(perf[192 + 2 * 52 + 0x1B], 0x46);
     EXPECT_EQ(perf[192 + 52 + 0x26], 0x58);
+    EXPECT_TRUE(sim.synth().refused().empty());
+}
+
+TEST_F(EndToEnd, TheFseqControlSystemSheetShowsTheSynthesizerAndASwitchReachesIt)
+{
+    auto& w = window();
+    // The synthesizer keeps no sequences: the bank stays on "pre" and can't be changed.
+    EXPECT_EQ(w.get<ui::RadioGroup>("Pfm_Fseq_FseqBank").itemIndex(), 1);
+    EXPECT_FALSE(w.get<ui::RadioGroup>("Pfm_Fseq_FseqBank").enabled());
+    EXPECT_EQ(w.get<ui::ComboBox>("Pfm_Fseq_FseqPre").text(), "01: ShoobyDo");
+    EXPECT_EQ(w.get<ui::EditBox>("Pfm_Fseq_LoopEndEdit").text(), "498");
+    EXPECT_TRUE(w.get<ui::CheckBox>("Pfm_Ctrl_Chk1_MW").checked());
+    EXPECT_EQ(w.get<ui::ComboBox>("Pfm_Ctrl_Dest1").text(), "LFO1 Pitch");
+    EXPECT_EQ(w.get<ui::EditBox>("Pfm_Ctrl_Depth1Edit").text(), "+36");
+    EXPECT_EQ(w.get<ui::ComboBox>("Pfm_Cntl_AssignKN1").text(), "16:Generl1");
+
+    w.get<ui::CheckBox>("Pfm_Ctrl_Chk1_KN1").setChecked(true);
+    midi::deliverMidiEvents();
+    EXPECT_EQ(sim.synth().performance()[48], 0x20);
+    EXPECT_EQ(sim.synth().performance()[49], 0x01);
     EXPECT_TRUE(sim.synth().refused().empty());
 }
