@@ -316,17 +316,22 @@ TEST_F(FseqSheet, TheTestButtonShowsTheFilesValues)
     EXPECT_EQ(form->Proto.Modified, 0);
 }
 
-// Clear resets the list shown on the sheet and chooses slot 1.
+// The write refuses a taken slot; Clear resets the list shown on the sheet and chooses slot 1.
 TEST_F(FseqSheet, ClearShowsTheFreeList)
 {
     store().SysParam.FseqMemory = 1;
     store().PfmFseq.FseqBank = 0;
+    store().PfmFseq.FseqInt = 1;
     form->FseqIntItems[1] = "02: Voxy";
-    form->FseqIntItemIndex = 1;
     page->ShowFseqIntItems();
     refresh();
+    form->Form().timer("AllRcvTimer").setEnabled(false);
+    form->endTransfer();
     auto& list = get<ui::ComboBox>("Pfm_Fseq_FseqInt");
     EXPECT_EQ(list.items()[1], "02: Voxy");
+    // The write refuses a slot that holds a sequence.
+    get<ui::Button>("Pfm_Fseq_FseqIntWrite").click();
+    EXPECT_EQ(dialogs.boxTexts(), std::vector<std::string>{"Can't overwrite this internal FSEQ data!"});
 
     get<ui::Button>("Pfm_Fseq_FseqIntClear").click();
     EXPECT_EQ(list.items()[1], "02: Store OK !");
