@@ -22,18 +22,6 @@ ControlSpec sheet(const std::string& name, const std::string& caption)
 // Dense: three groups share the sheet; their font is a pixel smaller than the page's
 // (kFseqControlSystemFontPixels).
 
-ControlSpec radio(const std::string& name, const std::string& parent, const std::string& caption,
-                  std::vector<std::string> items, int columns, ui::Rect r)
-{
-    return {.kind = ControlKind::RadioGroup,
-            .name = name,
-            .parent = parent,
-            .bounds = r,
-            .caption = caption,
-            .items = std::move(items),
-            .columns = columns};
-}
-
 ControlSpec combo(const std::string& name, const std::string& parent, std::vector<std::string> items, ui::Rect r)
 {
     return {.kind = ControlKind::ComboBox, .name = name, .parent = parent, .bounds = r, .items = std::move(items)};
@@ -47,15 +35,6 @@ ControlSpec button(const std::string& name, const std::string& parent, const std
 ControlSpec checkBox(const std::string& name, const std::string& parent, ui::Rect r)
 {
     return {.kind = ControlKind::CheckBox, .name = name, .parent = parent, .bounds = r};
-}
-
-// A labelled value on one line: <stem>Text, <stem>Bar, <stem>Edit.
-void valueLine(std::vector<ControlSpec>& s, const std::string& stem, const std::string& parent,
-               const std::string& caption, int x, int y, int labelWidth, int barWidth, int editWidth)
-{
-    s.push_back(label(stem + "Text", parent, caption, {x, y + 3, labelWidth, 16}));
-    s.push_back(bar(stem + "Bar", parent, {x + labelWidth + 2, y + 2, barWidth, 17}));
-    s.push_back(edit(stem + "Edit", parent, {x + labelWidth + barWidth + 6, y, editWidth, 21}));
 }
 
 const std::vector<std::string>& fseqPresetNames()
@@ -83,11 +62,11 @@ void fseqGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
     const std::string g = "Pfm_Fseq_Grp";
     s.push_back(group(g, sheetName, "FSEQ", {4, 2, 272, 468}));
     s.back().fontPixels = kFseqControlSystemFontPixels;
-    s.push_back(radio("Pfm_Fseq_Part", g, "Part", {"off", "1", "2", "3", "4"}, 5, {6, 14, 260, 36}));
+    s.push_back(radio("Pfm_Fseq_Part", g, "Part", {6, 14, 260, 36}, {"off", "1", "2", "3", "4"}, 5));
 
     const std::string sel = "Pfm_FseqSelectGrp";
     s.push_back(group(sel, g, "FSEQ", {6, 50, 260, 92}));
-    s.push_back(radio("Pfm_Fseq_FseqBank", sel, "Bank", {"int", "pre"}, 1, {6, 14, 58, 56}));
+    s.push_back(radio("Pfm_Fseq_FseqBank", sel, "Bank", {6, 14, 58, 56}, {"int", "pre"}, 1));
     std::vector<std::string> slots;
     for (int n = 1; n <= 6; ++n) slots.push_back("0" + std::to_string(n) + ": Store OK !");
     auto internal = combo("Pfm_Fseq_FseqInt", sel, slots, {68, 14, 140, 22});
@@ -101,14 +80,14 @@ void fseqGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
     s.push_back(button("Pfm_Fseq_FseqIntClear", sel, "Clear", {136, 39, 64, 22}));
     s.push_back(combo("Pfm_Fseq_FseqPre", sel, fseqPresetNames(), {68, 64, 186, 22}));
 
-    s.push_back(radio("Pfm_Fseq_Mode", g, "Mode", {"scratch", "fseq"}, 2, {6, 142, 146, 36}));
-    s.push_back(radio("Pfm_Fseq_KeyOnTrig", g, "KeyOnTrig", {"first", "all"}, 2, {156, 142, 110, 36}));
+    s.push_back(radio("Pfm_Fseq_Mode", g, "Mode", {6, 142, 146, 36}, {"scratch", "fseq"}, 2));
+    s.push_back(radio("Pfm_Fseq_KeyOnTrig", g, "KeyOnTrig", {156, 142, 110, 36}, {"first", "all"}, 2));
 
     const std::string speed = "Pfm_Fseq_SpeedGrp";
     s.push_back(group(speed, g, "Speed", {6, 180, 260, 108}));
-    s.push_back(radio("Pfm_Fseq_SpeedSelect", speed, "Select", {"midi", "%"}, 1, {6, 14, 62, 56}));
-    auto midi = radio("Pfm_Fseq_Speedmidi", speed, "midi", {"midi1/4", "midi1/2", "midi", "midi2/1", "midi4/1"}, 2,
-                      {72, 14, 180, 62});
+    s.push_back(radio("Pfm_Fseq_SpeedSelect", speed, "Select", {6, 14, 62, 56}, {"midi", "%"}, 1));
+    auto midi = radio("Pfm_Fseq_Speedmidi", speed, "midi", {72, 14, 180, 62},
+                      {"midi1/4", "midi1/2", "midi", "midi2/1", "midi4/1"}, 2);
     midi.enabled = false;
     s.push_back(midi);
     s.push_back({.kind = ControlKind::ScrollBar,
@@ -129,12 +108,12 @@ void fseqGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
 
     // Label, bar and edit of the single values, one line each.
     const auto line = [&](const std::string& stem, const std::string& caption, int y) {
-        valueLine(s, stem, g, caption, 8, y, 76, 134, 40);
+        valueLine(s, stem, g, caption, {8, y}, 76, 134, 40);
     };
     line("Pfm_Fseq_SpeedVel", "Speed Vel", 290);
     line("Pfm_Fseq_LevelVel", "Level Vel", 312);
-    s.push_back(radio("Pfm_Fseq_Pitch", g, "Pitch", {"fseq", "fixed"}, 2, {6, 334, 112, 36}));
-    s.push_back(radio("Pfm_Fseq_LoopMode", g, "Loop Mode", {"oneway", "round"}, 2, {122, 334, 144, 36}));
+    s.push_back(radio("Pfm_Fseq_Pitch", g, "Pitch", {6, 334, 112, 36}, {"fseq", "fixed"}, 2));
+    s.push_back(radio("Pfm_Fseq_LoopMode", g, "Loop Mode", {122, 334, 144, 36}, {"oneway", "round"}, 2));
     line("Pfm_Fseq_StartDelay", "Start Delay", 374);
     line("Pfm_Fseq_StartOffset", "Start Offset", 396);
     line("Pfm_Fseq_LoopStart", "Loop Start", 418);
@@ -227,7 +206,7 @@ void systemGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
     }
 
     const auto signedLine = [&](const std::string& stem, const std::string& caption, int y) {
-        valueLine(s, stem, g, caption, 396, y, 96, 96, 40);
+        valueLine(s, stem, g, caption, {396, y}, 96, 96, 40);
         s.back().maxLength = 3;
         s.back().text = "+0";
         s[s.size() - 2].max = 127;
@@ -235,20 +214,20 @@ void systemGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
     };
     signedLine("Pfm_SystemMstrTune", "Master Tuning", 16);
     signedLine("Pfm_SystemMstrNote", "Master NoteShift", 40);
-    s.push_back(radio("Pfm_SystemDumpInterval", g, "Dump Interval  (msec)", {"50", "100", "150", "200", "300"}, 5,
-                      {394, 64, 240, 36}));
-    s.push_back(radio("Pfm_SystemRcvPgmChange", g, "RcvPgmChng", {"off", "on"}, 2, {394, 104, 98, 36}));
-    s.push_back(radio("Pfm_SystemRcvBankSelect", g, "RcvBankSel", {"off", "on"}, 2, {496, 104, 98, 36}));
+    s.push_back(radio("Pfm_SystemDumpInterval", g, "Dump Interval  (msec)", {394, 64, 240, 36},
+                      {"50", "100", "150", "200", "300"}, 5));
+    s.push_back(radio("Pfm_SystemRcvPgmChange", g, "RcvPgmChng", {394, 104, 98, 36}, {"off", "on"}, 2));
+    s.push_back(radio("Pfm_SystemRcvBankSelect", g, "RcvBankSel", {496, 104, 98, 36}, {"off", "on"}, 2));
 
-    s.push_back(radio("Pfm_SystemVelCrv", g, "Velocity Curve", {"thru", "soft1", "soft2", "wide", "hard"}, 5,
-                      {6, 152, 272, 36}));
-    s.push_back(radio("Pfm_SystemRcvNote", g, "Receive Note", {"all", "odd", "even"}, 3, {282, 152, 150, 36}));
-    s.push_back(radio("Pfm_SystemBCCurve", g, "Breath Control Curve", {"thru", "1", "2", "3"}, 4, {436, 152, 160, 36}));
+    s.push_back(radio("Pfm_SystemVelCrv", g, "Velocity Curve", {6, 152, 272, 36},
+                      {"thru", "soft1", "soft2", "wide", "hard"}, 5));
+    s.push_back(radio("Pfm_SystemRcvNote", g, "Receive Note", {282, 152, 150, 36}, {"all", "odd", "even"}, 3));
+    s.push_back(radio("Pfm_SystemBCCurve", g, "Breath Control Curve", {436, 152, 160, 36}, {"thru", "1", "2", "3"}, 4));
 
-    s.push_back(radio("Pfm_SystemKNCtrlMode", g, "Knob Control Mode", {"abs", "rel"}, 2, {6, 194, 110, 36}));
-    s.push_back(radio("Pfm_SystemRcvKNCtrl", g, "Receive Knob Control", {"off", "on"}, 2, {120, 194, 122, 36}));
-    s.push_back(radio("Pfm_SystemTrnKNCtrl", g, "Transmit Knob Control", {"off", "on"}, 2, {246, 194, 128, 36}));
-    s.push_back(radio("Pfm_SystemRcvPgmMode", g, "PgmMode", {"Pfm", "multi"}, 2, {378, 194, 116, 36}));
+    s.push_back(radio("Pfm_SystemKNCtrlMode", g, "Knob Control Mode", {6, 194, 110, 36}, {"abs", "rel"}, 2));
+    s.push_back(radio("Pfm_SystemRcvKNCtrl", g, "Receive Knob Control", {120, 194, 122, 36}, {"off", "on"}, 2));
+    s.push_back(radio("Pfm_SystemTrnKNCtrl", g, "Transmit Knob Control", {246, 194, 128, 36}, {"off", "on"}, 2));
+    s.push_back(radio("Pfm_SystemRcvPgmMode", g, "PgmMode", {378, 194, 116, 36}, {"Pfm", "multi"}, 2));
 
     const std::string bulk = "Pfm_SystemBulkDumpGrp";
     s.push_back(group(bulk, g, "System Parameter", {498, 190, 136, 56}));
@@ -262,24 +241,6 @@ void fseqControlSystemSheet(std::vector<ControlSpec>& s)
     fseqGroup(s, sheetName);
     controllerGroup(s, sheetName);
     systemGroup(s, sheetName);
-}
-
-// A value row of the Effect sheet: its caption label, bar and edit box, named from one stem.
-void effectRow(std::vector<ControlSpec>& s, const std::string& stem, const std::string& parent,
-               const std::string& caption, ui::Point at, int labelWidth, int barWidth, int editWidth)
-{
-    s.push_back(label(stem + "Text", parent, caption, {at.x, at.y + 3, labelWidth, 16}));
-    s.push_back(bar(stem + "Bar", parent, {at.x + labelWidth + 2, at.y + 2, barWidth, 17}));
-    auto e = edit(stem + "Edit", parent, {at.x + labelWidth + barWidth + 6, at.y, editWidth, 21});
-    e.text = "0";
-    s.push_back(e);
-}
-
-ControlSpec radio(const std::string& name, const std::string& parent, const std::string& caption, ui::Rect r,
-                  std::vector<std::string> items, int columns)
-{
-    return {.kind = ControlKind::RadioGroup, .name = name, .parent = parent, .bounds = r, .caption = caption,
-            .items = std::move(items), .columns = columns};
 }
 
 // The routing diagram with its two overlays and the numbers laid over it.
@@ -325,7 +286,7 @@ void effectSheet(std::vector<ControlSpec>& s)
         s.push_back(radio(stem + "InsSw", stem + "ParaGrp", "InsSw", {8, 16, 64, 66}, {"off", "on"}, 1));
         int y = 17;
         for (const char* level : {"DryLvl", "RevSend", "VarSend"}) {
-            effectRow(s, stem + level, stem + "ParaGrp", level, {80, y}, 60, 150, 42);
+            valueLine(s, stem + level, stem + "ParaGrp", level, {80, y}, 60, 150, 42);
             y += 22;
         }
     }
@@ -341,7 +302,7 @@ void effectSheet(std::vector<ControlSpec>& s)
     s.push_back({.kind = ControlKind::ComboBox, .name = "Pfm_Effect_Type", .parent = para, .bounds = {50, 18, 200, 24}});
     for (int n = 1; n <= 18; ++n) {
         const std::string stem = "Pfm_Effect_Para" + std::to_string(n);
-        effectRow(s, stem, para, "", {8, 46 + 21 * (n - 1)}, 90, 180, 56);
+        valueLine(s, stem, para, "", {8, 46 + 21 * (n - 1)}, 90, 180, 56);
         s.back().readOnly = true;
     }
 
@@ -368,7 +329,7 @@ void effectSheet(std::vector<ControlSpec>& s)
         const std::pair<const char*, const char*> values[] = {{"Freq", "Hz"}, {"Gain", "dB"}, {"Q", ""}};
         for (const auto& [value, unit] : values) {
             const std::string stem = std::string("Pfm_Effect_EQ_") + b.name + value;
-            effectRow(s, stem, grp, value, {6, y}, 30, 110, 44);
+            valueLine(s, stem, grp, value, {6, y}, 30, 110, 44);
             s.back().readOnly = true;
             if (*unit) s.push_back(label(stem + "Text2", grp, unit, {196, y + 3, 18, 16}));
             y += 22;
