@@ -23,6 +23,9 @@ enum class ControlKind {
     TabSheet,  // parent: its page control
     TabControl,
     Image,
+    ScrollBox,  // scrolls its children vertically
+    UpDown,     // min, max, position; shows its position in `associate`
+    Bevel,      // a sunken line across its bounds
 };
 
 // One control of a window layout, as data. Fields that a kind does not use are ignored.
@@ -51,6 +54,8 @@ struct ControlSpec {
     bool isCancel = false;     // buttons: clicked by Escape
     std::string text;  // initial text of an edit box
     std::string hint;
+    std::string associate;  // up-down: the edit box (laid out before it) that shows its position
+    int tabsPerRow = 0;     // tab and page controls: tabs in each row; 0 = all in one row
 };
 
 // One menu item of a window layout. The parent is a menu item's name; empty = the menu bar.
