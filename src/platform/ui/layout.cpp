@@ -1,6 +1,7 @@
 #include "platform/ui/layout.h"
 
 #include <QFrame>
+#include <QLineEdit>
 
 #include "platform/ui/scroll_box.h"
 #include "platform/ui/up_down.h"
@@ -45,6 +46,7 @@ void build(Window& w, const ControlSpec& s)
         e.setMaxLength(s.maxLength);
         e.setReadOnly(s.readOnly);
         e.setText(s.text);
+        if (s.flat) static_cast<QLineEdit*>(e.widget())->setFrame(false);
         c = &e;
         break;
     }
