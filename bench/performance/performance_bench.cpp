@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "core/main_form.h"
+#include "null_output.h"
 #include "performance/performance_page.h"
 #include "platform/midi/recording_backend.h"
 #include "platform/os/settings_folder.h"
@@ -12,21 +13,9 @@
 
 namespace {
 
-// Takes the bytes and drops them, so that only the editor's own work is measured.
-class NullOutput : public qp::midi::MidiOutput {
-public:
-    const std::string& name() const override { return name_; }
-    bool sendShortMessage(std::uint8_t, std::uint8_t, std::uint8_t) override { return true; }
-    void sendSysEx(std::span<const std::uint8_t> bytes) override { benchmark::DoNotOptimize(bytes.data()); }
-    void reset() override {}
-
-private:
-    std::string name_ = "null";
-};
-
 struct Editor {
     qp::midi::RecordingBackend midi;
-    NullOutput out;
+    qp::bench::NullOutput out;
     qp::core::TMainForm form{midi, qp::os::programFolder()};
     qp::performance::PerformancePage page{form};
     Editor() { form.Proto.setOutput(&out); }

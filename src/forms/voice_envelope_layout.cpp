@@ -22,6 +22,14 @@ struct Column {
     int captionLeft, barLeft, editLeft;
 };
 
+// A column's caption reaches to the next caption.
+template <std::size_t N>
+int captionWidth(const Column (&columns)[N], const Column& c)
+{
+    const auto i = static_cast<std::size_t>(&c - columns);
+    return i + 1 < N ? columns[i + 1].captionLeft - c.captionLeft - 1 : 30;
+}
+
 }  // namespace
 
 void filterEGSheet(std::vector<ControlSpec>& s)
@@ -33,7 +41,8 @@ void filterEGSheet(std::vector<ControlSpec>& s)
                               {"Time4", false, 191, 197, 193}, {"Lv4", true, 228, 226, 221}};
     for (const auto& c : columns) {
         const std::string stem = std::string("Vc_FilterEG") + c.name;
-        s.push_back(label(std::string("FilterEGText") + c.name, p, c.name, {c.captionLeft, 236, 32, 14}));
+        s.push_back(label(std::string("FilterEGText") + c.name, p, c.name,
+                          {c.captionLeft, 236, captionWidth(columns, c), 14}));
         valuePair(s, p, stem, "", {}, {c.barLeft, 253, 17, 93}, {c.editLeft, 349, c.level ? 30 : 25, 19},
                   c.level ? signedValues(100, 50, 10, 3) : PairValues{.max = 99, .position = 99, .largeStep = 10},
                   true);
@@ -62,7 +71,8 @@ void pitchEGSheet(std::vector<ControlSpec>& s)
                               {"Lv3", true, 177, 175, 171},   {"Time4", false, 198, 205, 203}, {"Lv4", true, 232, 231, 227}};
     for (const auto& c : columns) {
         const std::string stem = std::string("Vc_PitchEG") + c.name;
-        s.push_back(label(std::string("PitchEGText") + c.name, p, c.name, {c.captionLeft, 110, 30, 14}));
+        s.push_back(label(std::string("PitchEGText") + c.name, p, c.name,
+                          {c.captionLeft, 110, captionWidth(columns, c), 14}));
         // The time boxes take three characters: a number above 99 goes to the end of the bar.
         valuePair(s, p, stem, "", {}, {c.barLeft, 127, 17, 112}, {c.editLeft, 244, c.level ? 29 : 21, 19},
                   c.level ? signedValues(100, 50, 10, 3)

@@ -1,68 +1,26 @@
 #pragma once
-// A main window with both pages, started against recorded MIDI devices that are all configured
-// (device number 2), shown and active; the start-up's receive-all is stopped and its messages
-// forgotten, and the Voice page is the page shown.
-#include <QTest>
-#include <gtest/gtest.h>
-#include <memory>
-
-#include "core/main_form.h"
-#include "core/midi_settings.h"
-#include "performance/performance_page.h"
-#include "platform/midi/recording_backend.h"
-#include "platform/os/settings_folder.h"
-#include "support/scripted_dialogs.h"
-#include "support/settings_home.h"
+// The Performance page's fixture with the Voice page beside it: the start-up's receive-all is
+// stopped, the Voice page is the page shown and its messages are forgotten.
+#include "performance/page_fixture.h"
 #include "voice/voice_page.h"
 
 namespace qp::test {
 
-using Bytes = std::vector<std::uint8_t>;
+// A parameter change of one data byte as it leaves for device number 2.
+inline Bytes pc(std::uint8_t ah, std::uint8_t am, std::uint8_t al, std::uint8_t dl) { return pc(ah, am, al, 0, dl); }
 
-// A parameter change as it leaves for device number 2.
-inline Bytes pc(std::uint8_t ah, std::uint8_t am, std::uint8_t al, std::uint8_t dl)
-{
-    return {0xF0, 0x43, 0x12, 0x5E, ah, am, al, 0, dl, 0xF7};
-}
-
-struct VoiceTest : ::testing::Test {
-    SettingsHome settings{"vc"};
-    midi::RecordingBackend midi;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<core::TMainForm> form;
-    std::unique_ptr<performance::PerformancePage> performancePage;
-    std::unique_ptr<voice::VoicePage> page;
+struct VoiceTest : PageTest {
+    std::unique_ptr<voice::VoicePage> voicePage;  // PageTest::page is the Performance page
 
     VoiceTest()
     {
-        core::writeMidiSettings(settings.iniPath(), {"RO1V In", "RO1V Out", "", 2});
-        midi.addInput("RO1V In");
-        midi.addOutput("RO1V Out");
-        form = std::make_unique<core::TMainForm>(midi, os::programFolder());
-        performancePage = std::make_unique<performance::PerformancePage>(*form);
-        page = std::make_unique<voice::VoicePage>(*form);
-        form->Form().show();
         form->Form().timer("AllRcvTimer").setEnabled(false);
         form->endTransfer();
-        form->Form().widget()->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form->Form().widget()));
+        voicePage = std::make_unique<voice::VoicePage>(*form);
         get<ui::PageControl>("RO1V_PageControl").setActivePage(get<ui::TabSheet>("Vc_TabSheet"));
         midi.clearLog();
     }
-    ~VoiceTest() override
-    {
-        page.reset();
-        performancePage.reset();
-        form.reset();
-    }
-
-    template <class T>
-    T& get(const std::string& name)
-    {
-        return form->Form().get<T>(name);
-    }
-    core::ParameterStore& store() { return form->Store(); }
-    std::vector<Bytes> sent() const { return midi.sentMessages(); }
+    ~VoiceTest() override { voicePage.reset(); }
 
     // The user's choice of a voice tab (0..3) and an operator tab (0..15).
     void chooseVoice(int v) { get<ui::TabControl>("Vc_VoiceTab").userSelect(v); }
