@@ -39,10 +39,10 @@ int numberOf(const std::string& text)
 TAlgorithmSelectForm::TAlgorithmSelectForm(core::TMainForm& owner)
     : ui::Window("AlgorithmSelectForm", ui::WindowKind::Dialog), owner_(owner)
 {
+    ui::setFont(*this, kFontPixels);
     ui::buildControls(*this, forms::algorithmSelectLayout());
     setCaption("Algorithm Select");
     setClientSize(forms::kAlgorithmSelectClientWidth, forms::kAlgorithmSelectClientHeight);
-    ui::setFont(*this, kFontPixels);
     for (const char* name : {"AlgSelectLabel1", "AlgSelectLabel2"}) ui::setFont(get<ui::Label>(name), kLabelFontPixels, true);
     ui::setFont(edit(), kFontPixels, true);
     get<ui::ScrollBox>("AlgSelectScrollBox").setBackground(ui::Colors::White);

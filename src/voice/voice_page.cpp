@@ -20,8 +20,10 @@ VoicePage::VoicePage(core::TMainForm& form)
     : form_(form),
       families_(core::FamilyContext{form.Form(), form.UpdatingControls, form.Store(), form.Tables, form.Proto})
 {
-    ui::buildControls(window(), forms::voiceLayout());
+    // The controls take the page's font as they are made: setting it afterwards would make
+    // each of them lay itself out again.
     ui::setFont(window().get<ui::TabSheet>("Vc_TabSheet"), forms::kVoicePageFontPixels);
+    ui::buildControls(window(), forms::voiceLayout());
     window().get<ui::Image>("Vc_AlgorithmImage").setStretch(true);
     addCommonMembers();
     addAlgorithm();
