@@ -212,3 +212,15 @@ TEST_F(Algorithm, ThePickersKeysClicksAndWheel)
     EXPECT_EQ(edit().text(), "3");
     EXPECT_TRUE(sent().empty());
 }
+
+TEST_F(Algorithm, AStoredNumberOutsideOneTo88ShowsTheNearestWithItsPicture)
+{
+    for (const auto& [stored, shown] : {std::pair{0, 1}, std::pair{200, 88}, std::pair{-7, 1}}) {
+        store().Voice[0].Common.Algorithm = stored;
+        voicePage->RefreshVoicePage(0);
+        EXPECT_EQ(edit().text(), std::to_string(shown)) << stored;
+        EXPECT_EQ(shownPicture(), picture(shown)) << stored;
+        EXPECT_EQ(store().Voice[0].Common.Algorithm, stored);  // the store keeps what it holds
+    }
+    EXPECT_TRUE(sent().empty());
+}
