@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "core/main_form.h"
-#include "null_output.h"
+#include "editor_bench.h"
 #include "performance/performance_page.h"
 #include "platform/midi/recording_backend.h"
 #include "platform/os/settings_folder.h"
@@ -21,15 +21,7 @@ struct Editor {
     Editor() { form.Proto.setOutput(&out); }
 };
 
-// Moves the bar between two positions, so that every step is a real change that is sent.
-void moveToAndFro(benchmark::State& state, qp::ui::ScrollBar& bar, int from)
-{
-    int position = 0;
-    for (auto _ : state) {
-        position ^= 1;
-        bar.setPosition(from + position);
-    }
-}
+using qp::bench::moveToAndFro;
 
 void BM_OneEditFromBarToOutput(benchmark::State& state)
 {

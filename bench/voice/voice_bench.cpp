@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/main_form.h"
-#include "null_output.h"
+#include "editor_bench.h"
 #include "platform/midi/recording_backend.h"
 #include "platform/os/settings_folder.h"
 #include "voice/voice_page.h"
@@ -21,12 +21,7 @@ struct Editor {
 void BM_OneVoiceEditFromBarToOutput(benchmark::State& state)
 {
     Editor e;
-    auto& bar = e.form.Form().get<qp::ui::ScrollBar>("Vc_FilterCutoffFreqBar");
-    int position = 0;
-    for (auto _ : state) {
-        position ^= 1;
-        bar.setPosition(64 + position);
-    }
+    qp::bench::moveToAndFro(state, e.form.Form().get<qp::ui::ScrollBar>("Vc_FilterCutoffFreqBar"), 64);
 }
 BENCHMARK(BM_OneVoiceEditFromBarToOutput);
 

@@ -42,8 +42,11 @@ void VoicePage::addAlgorithm()
 
 void VoicePage::showAlgorithmPicture(int algorithm)
 {
+    // The pictures are kept compressed: one is decoded only when another is to be shown.
     const int n = std::clamp(algorithm, kFirst, kLast);
+    if (n == shownPicture_) return;
     window().get<ui::Image>("Vc_AlgorithmImage").setPicture(form_.AlgorithmPictures[static_cast<std::size_t>(n - 1)]);
+    shownPicture_ = n;
 }
 
 void VoicePage::showAlgorithm(int v)

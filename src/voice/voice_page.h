@@ -93,6 +93,7 @@ private:
     std::vector<Row> filterRows_;  // rows 9..15
     std::vector<Row> slotRows_;    // rows 27, 28
     std::vector<Row> generalRows_;  // rows 31, 32
+    int shownPicture_ = 0;          // the algorithm whose picture the page shows
 };
 
 }  // namespace qp::voice
