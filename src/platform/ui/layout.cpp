@@ -1,7 +1,6 @@
 #include "platform/ui/layout.h"
 
 #include <QFrame>
-#include <QLineEdit>
 
 #include "platform/ui/scroll_box.h"
 #include "platform/ui/up_down.h"
@@ -46,7 +45,7 @@ void build(Window& w, const ControlSpec& s)
         e.setMaxLength(s.maxLength);
         e.setReadOnly(s.readOnly);
         e.setText(s.text);
-        if (s.flat) static_cast<QLineEdit*>(e.widget())->setFrame(false);
+        if (s.flat) e.setBorder(false);
         c = &e;
         break;
     }

@@ -147,10 +147,11 @@ TEST(ScrollBox, ThePositionIsClampedByCodeAndTheWheelGoesToItsHandler)
     EXPECT_EQ(box.position(), 48);
 }
 
-TEST(Layout, UpDownAndBevelAreBuiltFromData)
+TEST(Layout, UpDownBevelAndAFlatEditAreBuiltFromData)
 {
     Window w("Form", WindowKind::Tool);
     buildControls(w, {{.kind = ControlKind::EditBox, .name = "Edit", .bounds = {0, 0, 30, 20}},
+                      {.kind = ControlKind::EditBox, .name = "Flat", .bounds = {0, 40, 30, 20}, .flat = true},
                       {.kind = ControlKind::UpDown, .name = "Steps", .bounds = {30, 0, 16, 20}, .min = 1, .max = 88,
                        .position = 5, .associate = "Edit"},
                       {.kind = ControlKind::Bevel, .name = "Line", .bounds = {0, 30, 100, 2}}});
@@ -161,4 +162,6 @@ TEST(Layout, UpDownAndBevelAreBuiltFromData)
     steps.userClick(UpDownButton::Up);
     EXPECT_EQ(w.get<EditBox>("Edit").text(), "6");
     EXPECT_EQ(w.find("Line")->bounds().width, 100);
+    EXPECT_TRUE(w.get<EditBox>("Edit").border());
+    EXPECT_FALSE(w.get<EditBox>("Flat").border());
 }
