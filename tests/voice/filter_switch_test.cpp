@@ -1,6 +1,5 @@
 // The part's filter switch on the Voice page: both copies, the note reserves shared out again,
 // their limits, and the switch itself sent last.
-#include "platform/ui/layout.h"
 #include "support/recorded_sleep.h"
 #include "voice_fixture.h"
 
@@ -11,21 +10,6 @@ using test::pc;
 namespace {
 
 struct FilterSwitch : test::VoiceTest {
-    FilterSwitch()
-    {
-        // The part sheet's note-reserve row, as the part sheet has it: a family member of the
-        // part that Pfm_PartTab shows.
-        if (!form->Form().find("Pfm_Part_ReserveNoteBar")) {
-            ui::buildControls(form->Form(),
-                              {{.kind = ui::ControlKind::ScrollBar, .name = "Pfm_Part_ReserveNoteBar",
-                                .parent = "Pfm_Part_TabSheet", .bounds = {4, 480, 100, 17}, .max = 32},
-                               {.kind = ui::ControlKind::EditBox, .name = "Pfm_Part_ReserveNoteEdit",
-                                .parent = "Pfm_Part_TabSheet", .bounds = {108, 478, 30, 20}}});
-            page->families().add(core::BarMember{.stem = "Pfm_Part_ReserveNote",
-                                                            .field = &core::fieldOf(&core::TPfmPart::ReserveNote),
-                                                            .select = core::Select::Part, .largeStep = 2});
-        }
-    }
     // Parts with the filters and reserves given; the part sheet shows `part`, its reserve bar
     // at that part's reserve; the Voice page shows voice tab v.
     void setUp(std::array<int, 4> filters, std::array<int, 4> reserves, int part, int v)
@@ -69,6 +53,11 @@ TEST_F(FilterSwitch, OnSharesTheReservesOutAgainBeforeTheSwitchGoes)
     EXPECT_EQ(form->Proto.Modified, 1);
     EXPECT_EQ(form->UpdatingControls, 0);
     EXPECT_EQ(get<ui::PageControl>("RO1V_PageControl").activePage()->name(), "Vc_TabSheet");
+
+    // The part sheet shows the new switch once it is shown again.
+    get<ui::TabControl>("Pfm_PartTab").setTabIndex(2);
+    get<ui::PageControl>("RO1V_PageControl").setActivePage(get<ui::TabSheet>("Pfm_TabSheet"));
+    EXPECT_EQ(get<ui::RadioGroup>("Pfm_Part_FilterSw").itemIndex(), 1);
 }
 
 TEST_F(FilterSwitch, OffLowersAReserveThatOnlyTheShownPartsBarSends)
