@@ -40,10 +40,11 @@ void BM_RefreshVoicePage(benchmark::State& state)
                             &c.FilterFScaleBP, &c.Frmt1Operator, &c.Frmt1Parameter, &c.Fm5CtlDepth, &c.Feedback,
                             &c.NoteShift})
             *field = (*field & ~1) | flip;
-        c.Algorithm = 5 + flip;
+        // With argument 1 the algorithm changes too, and its picture is decoded anew.
+        c.Algorithm = 5 + flip * static_cast<int>(state.range(0));
         e.page.RefreshVoicePage(0);
     }
 }
-BENCHMARK(BM_RefreshVoicePage);
+BENCHMARK(BM_RefreshVoicePage)->Arg(0)->Arg(1);
 
 }  // namespace
