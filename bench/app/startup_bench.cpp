@@ -11,6 +11,7 @@
 #include "platform/midi/recording_backend.h"
 #include "platform/os/settings_folder.h"
 #include "platform/ui/timer.h"
+#include "voice/voice_page.h"
 
 namespace {
 void BM_StartUpToShownWindow(benchmark::State& state)
@@ -25,6 +26,7 @@ void BM_StartUpToShownWindow(benchmark::State& state)
         midi.addOutput("RO1V Out");
         qp::core::TMainForm form(midi, qp::os::programFolder());
         qp::performance::PerformancePage performancePage(form);
+        qp::voice::VoicePage voicePage(form);
         form.Form().show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(form.MidiOpen);

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "core/main_form.h"
+#include "editor_bench.h"
 #include "performance/performance_page.h"
 #include "platform/midi/recording_backend.h"
 #include "platform/os/settings_folder.h"
@@ -12,35 +13,15 @@
 
 namespace {
 
-// Takes the bytes and drops them, so that only the editor's own work is measured.
-class NullOutput : public qp::midi::MidiOutput {
-public:
-    const std::string& name() const override { return name_; }
-    bool sendShortMessage(std::uint8_t, std::uint8_t, std::uint8_t) override { return true; }
-    void sendSysEx(std::span<const std::uint8_t> bytes) override { benchmark::DoNotOptimize(bytes.data()); }
-    void reset() override {}
-
-private:
-    std::string name_ = "null";
-};
-
 struct Editor {
     qp::midi::RecordingBackend midi;
-    NullOutput out;
+    qp::bench::NullOutput out;
     qp::core::TMainForm form{midi, qp::os::programFolder()};
     qp::performance::PerformancePage page{form};
     Editor() { form.Proto.setOutput(&out); }
 };
 
-// Moves the bar between two positions, so that every step is a real change that is sent.
-void moveToAndFro(benchmark::State& state, qp::ui::ScrollBar& bar, int from)
-{
-    int position = 0;
-    for (auto _ : state) {
-        position ^= 1;
-        bar.setPosition(from + position);
-    }
-}
+using qp::bench::moveToAndFro;
 
 void BM_OneEditFromBarToOutput(benchmark::State& state)
 {

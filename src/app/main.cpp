@@ -10,6 +10,7 @@
 #include "platform/os/settings_folder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
+#include "voice/voice_page.h"
 
 int main(int argc, char** argv)
 {
@@ -32,9 +33,11 @@ int main(int argc, char** argv)
         return 0;
     }
     auto performancePage = std::make_unique<qp::performance::PerformancePage>(*mainForm);
+    auto voicePage = std::make_unique<qp::voice::VoicePage>(*mainForm);
     mainForm->Form().show();
     // The start-up may already have closed the window (no MIDI devices, a bad document).
     if (mainForm->Form().showing()) app.run();
+    voicePage.reset();
     performancePage.reset();
     mainForm.reset();
     lock.release();

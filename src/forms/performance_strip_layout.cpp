@@ -1,3 +1,4 @@
+#include "forms/category_items.h"
 #include "forms/performance_layout.h"
 
 namespace qp::forms {
@@ -64,10 +65,7 @@ std::vector<ControlSpec> performanceStripLayout()
                  .text = "InitPerfrmnc"});
     s.push_back({.kind = ControlKind::ComboBox, .name = "Pfm_Category", .parent = "Pfm_Name_Grp",
                  .bounds = {8, 60, 132, 24},
-                 .items = {"--", "Pf:Piano", "Cp:C-Percussion", "Or:Organ", "Gt:Guiter", "Ba:Bass", "St:Strings",
-                           "En:Ensemble", "Br:Brass", "Rd:Reed", "Pi:Pipe", "Ld:Synth Lead", "Pd:Synth Pad",
-                           "Fx:Synth SE", "Et:Ethnic", "Pc:Percussive", "Se:Sound Effect", "Dr:Drums",
-                           "Sc:Synth Comping", "Vo:Voice", "Co:Combination", "Wv:Material Wave", "Sq:Sequence"}});
+                 .items = categoryItems()});
 
     // Each mute button toggles by itself.
     s.push_back(group("Pfm_PartMute_Grp", "Part Mute", 154, 0, 234, kRowHeight));

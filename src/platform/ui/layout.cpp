@@ -3,6 +3,8 @@
 #include <QFrame>
 
 #include "platform/ui/appearance.h"
+#include "platform/ui/scroll_box.h"
+#include "platform/ui/up_down.h"
 
 namespace qp::ui {
 
@@ -44,6 +46,7 @@ void build(Window& w, const ControlSpec& s)
         e.setMaxLength(s.maxLength);
         e.setReadOnly(s.readOnly);
         e.setText(s.text);
+        if (s.flat) e.setBorder(false);
         c = &e;
         break;
     }
@@ -91,7 +94,12 @@ void build(Window& w, const ControlSpec& s)
         c = &x;
         break;
     }
-    case ControlKind::PageControl: c = &w.add<PageControl>(s.name, s.parent); break;
+    case ControlKind::PageControl: {
+        auto& x = w.add<PageControl>(s.name, s.parent);
+        x.setTabsPerRow(s.tabsPerRow);
+        c = &x;
+        break;
+    }
     case ControlKind::TabSheet: {
         w.addPage(s.parent, s.name, s.caption);
         return;  // sized by its page control
@@ -99,12 +107,30 @@ void build(Window& w, const ControlSpec& s)
     case ControlKind::TabControl: {
         auto& x = w.add<TabControl>(s.name, s.parent);
         x.setTabs(s.items);
+        x.setTabsPerRow(s.tabsPerRow);
         if (s.itemIndex >= 0) x.setTabIndex(s.itemIndex);
         c = &x;
         break;
     }
     case ControlKind::Image: {
         auto& x = w.add<Image>(s.name, s.parent);
+        c = &x;
+        break;
+    }
+    case ControlKind::ScrollBox: c = &w.add<ScrollBox>(s.name, s.parent); break;
+    case ControlKind::UpDown: {
+        auto& x = w.add<UpDown>(s.name, s.parent);
+        x.setRange(s.min, s.max);
+        x.setPosition(s.position);
+        if (!s.associate.empty()) x.setAssociate(&w.get<EditBox>(s.associate));
+        c = &x;
+        break;
+    }
+    case ControlKind::Bevel: {
+        auto& x = w.add<Panel>(s.name, s.parent);
+        auto* line = static_cast<QFrame*>(x.widget());
+        line->setFrameShape(s.bounds.width >= s.bounds.height ? QFrame::HLine : QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
         c = &x;
         break;
     }

@@ -23,6 +23,9 @@ enum class ControlKind {
     TabSheet,  // parent: its page control
     TabControl,
     Image,
+    ScrollBox,  // scrolls its children vertically
+    UpDown,     // min, max, position; shows its position in `associate`
+    Bevel,      // a sunken line across its bounds
 };
 
 // One control of a window layout, as data. Fields that a kind does not use are ignored.
@@ -54,6 +57,9 @@ struct ControlSpec {
     // A font of this many pixels for the control and the controls it holds (0: inherited). Set
     // as the control is made, so that its children take it as they are made.
     int fontPixels = 0;
+    std::string associate;  // up-down: the edit box (laid out before it) that shows its position
+    int tabsPerRow = 0;     // tab and page controls: tabs in each row; 0 = all in one row
+    bool flat = false;      // edit boxes: drawn without a border
 };
 
 // One menu item of a window layout. The parent is a menu item's name; empty = the menu bar.

@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 #include "platform/ui/qt_text.h"
 
@@ -27,6 +30,84 @@ private:
 };
 }  // namespace
 
+// Tabs in rows of equal count, one tab bar per row. A row without the current tab selects a
+// hidden tab of its own, so that only one tab in all rows shows as chosen.
+class TabRows : public QWidget {
+public:
+    TabRows(QWidget* parent, int perRow, bool drawBase) : QWidget(parent), perRow_(perRow), drawBase_(drawBase)
+    {
+        box_ = new QVBoxLayout(this);
+        box_->setContentsMargins(0, 0, 0, 0);
+        box_->setSpacing(0);
+    }
+
+    void setTabs(const QStringList& texts)
+    {
+        quiet_ = true;
+        for (QTabBar* b : bars_) delete b;
+        bars_.clear();
+        for (int first = 0; first < texts.size(); first += perRow_) {
+            auto* bar = new QTabBar(this);
+            bar->setExpanding(false);
+            bar->setDrawBase(false);
+            for (int i = first; i < std::min<int>(first + perRow_, texts.size()); ++i) bar->addTab(texts[i]);
+            bar->addTab(QString());
+            bar->setTabVisible(bar->count() - 1, false);
+            const int row = static_cast<int>(bars_.size());
+            QObject::connect(bar, &QTabBar::currentChanged, this, [this, row](int column) { choose(row, column); });
+            box_->addWidget(bar);
+            bar->show();
+            bars_.push_back(bar);
+        }
+        if (drawBase_ && !bars_.empty()) bars_.back()->setDrawBase(true);
+        count_ = static_cast<int>(texts.size());
+        current_ = -1;
+        quiet_ = false;
+        setCurrent(count_ > 0 ? 0 : -1);
+    }
+
+    int count() const { return count_; }
+    int current() const { return current_; }
+
+    // Shows `index` as the chosen tab; reports nothing.
+    void setCurrent(int index)
+    {
+        quiet_ = true;
+        current_ = index;
+        for (int r = 0; r < static_cast<int>(bars_.size()); ++r)
+            bars_[r]->setCurrentIndex(index >= 0 && index / perRow_ == r ? index % perRow_ : bars_[r]->count() - 1);
+        quiet_ = false;
+    }
+
+    // As a click on the tab.
+    void userSelect(int index)
+    {
+        if (index < 0 || index >= count_) return;
+        bars_[index / perRow_]->setCurrentIndex(index % perRow_);
+    }
+
+    // A user's choice of another tab.
+    std::function<void(int)> onUserChoice;
+
+private:
+    void choose(int row, int column)
+    {
+        if (quiet_ || column == bars_[row]->count() - 1) return;
+        const int index = row * perRow_ + column;
+        if (index == current_) return;
+        setCurrent(index);
+        if (onUserChoice) onUserChoice(index);
+    }
+
+    QVBoxLayout* box_;
+    std::vector<QTabBar*> bars_;
+    int perRow_;
+    bool drawBase_;
+    int count_ = 0;
+    int current_ = -1;
+    bool quiet_ = false;
+};
+
 TabSheet::TabSheet(std::string name, PageControl* owner) : Control(std::move(name), nullptr), owner_(owner)
 {
     setWidget(new SheetWidget(this));
@@ -36,6 +117,7 @@ void TabSheet::setCaption(const std::string& text)
 {
     const int i = pageIndex();
     if (i >= 0) owner_->tabWidget()->setTabText(i, toQt(text));
+    owner_->captionChanged();
 }
 
 std::string TabSheet::caption() const
@@ -60,7 +142,41 @@ TabSheet& PageControl::addPage(const std::string& name, const std::string& capti
     settingByCode_ = true;
     tabs_->addTab(pages_.back()->widget(), toQt(caption));
     settingByCode_ = false;
+    captionChanged();
     return *pages_.back();
+}
+
+void PageControl::setTabsPerRow(int n)
+{
+    if (n <= 0 || rows_) return;
+    // The page control becomes a box: the rows of tabs, and below them the pages without
+    // their own tab bar.
+    auto* box = new QWidget(tabs_->parentWidget());
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    rows_ = new TabRows(box, n, false);
+    layout->addWidget(rows_);
+    box->setGeometry(tabs_->geometry());
+    tabs_->setParent(box);
+    layout->addWidget(tabs_, 1);
+    tabs_->tabBar()->hide();
+    tabs_->show();
+    box->setVisible(!tabs_->isHidden());
+    setWidget(box);
+    box->show();
+    rows_->onUserChoice = [this](int index) { tabs_->setCurrentIndex(index); };
+    QObject::connect(tabs_, &QTabWidget::currentChanged, rows_, [this](int index) { rows_->setCurrent(index); });
+    captionChanged();
+}
+
+void PageControl::captionChanged()
+{
+    if (!rows_) return;
+    QStringList texts;
+    for (int i = 0; i < tabs_->count(); ++i) texts << tabs_->tabText(i);
+    rows_->setTabs(texts);
+    rows_->setCurrent(tabs_->currentIndex());
 }
 
 void PageControl::setActivePage(const TabSheet& page) { setActivePageIndex(page.pageIndex()); }
@@ -97,8 +213,33 @@ TabControl::TabControl(std::string name, QWidget* parent) : Control(std::move(na
     });
 }
 
+void TabControl::setTabsPerRow(int n)
+{
+    if (n <= 0 || rows_) return;
+    QStringList texts;
+    for (int i = 0; i < bar_->count(); ++i) texts << bar_->tabText(i);
+    const int current = bar_->currentIndex();
+    rows_ = new TabRows(bar_->parentWidget(), n, true);
+    rows_->setTabs(texts);
+    rows_->setCurrent(current);
+    rows_->setGeometry(bar_->geometry());
+    rows_->onUserChoice = [this](int) {
+        if (!muted() && onChange) onChange();
+    };
+    delete bar_;
+    bar_ = nullptr;
+    setWidget(rows_);
+    rows_->show();
+}
+
 void TabControl::setTabs(const std::vector<std::string>& tabs)
 {
+    if (rows_) {
+        QStringList texts;
+        for (const auto& t : tabs) texts << toQt(t);
+        rows_->setTabs(texts);
+        return;
+    }
     settingByCode_ = true;
     while (bar_->count() > 0) bar_->removeTab(0);
     for (const auto& t : tabs) bar_->addTab(toQt(t));
@@ -106,21 +247,23 @@ void TabControl::setTabs(const std::vector<std::string>& tabs)
     settingByCode_ = false;
 }
 
-int TabControl::tabCount() const { return bar_->count(); }
+int TabControl::tabCount() const { return rows_ ? rows_->count() : bar_->count(); }
 
 void TabControl::setTabIndex(int index)
 {
-    if (index < 0 || index >= bar_->count()) return;
+    if (index < 0 || index >= tabCount()) return;
+    if (rows_) return rows_->setCurrent(index);
     settingByCode_ = true;
     bar_->setCurrentIndex(index);
     settingByCode_ = false;
 }
 
-int TabControl::tabIndex() const { return bar_->currentIndex(); }
+int TabControl::tabIndex() const { return rows_ ? rows_->current() : bar_->currentIndex(); }
 
 void TabControl::userSelect(int index)
 {
-    if (index < 0 || index >= bar_->count() || !effectivelyEnabled()) return;
+    if (index < 0 || index >= tabCount() || !effectivelyEnabled()) return;
+    if (rows_) return rows_->userSelect(index);
     bar_->setCurrentIndex(index);
 }
 

@@ -7,10 +7,12 @@
 
 class QTabWidget;
 class QTabBar;
+class QWidget;
 
 namespace qp::ui {
 
 class PageControl;
+class TabRows;
 
 // One page of a page control; holds controls. onShow fires each time the page becomes the
 // shown one (also when its window is first shown with it active).
@@ -40,15 +42,21 @@ public:
     int activePageIndex() const;
     TabSheet* activePage();
     void setTabWidth(int pixels);
+    // Lays the tabs out in rows of n (0: one row), for pages whose tabs are wider than the
+    // control. The rows sit above the pages; the event rules stay the same.
+    void setTabsPerRow(int n);
 
     Handler onChange;  // after a user's choice of another page
 
     QTabWidget* tabWidget() const { return tabs_; }
+    // The tab text of a page changed (its sheet tells the control).
+    void captionChanged();
 
 private:
     QTabWidget* tabs_;
     std::vector<std::unique_ptr<TabSheet>> pages_;
     bool settingByCode_ = false;
+    TabRows* rows_ = nullptr;  // owned by the widget tree
 };
 
 // Tabs without pages: the tab index is a value that the editor reads. Setting it by code
@@ -60,6 +68,8 @@ public:
     int tabCount() const;
     void setTabIndex(int index);
     int tabIndex() const;
+    // Lays the tabs out in rows of n (0: one row); call before the bounds are set.
+    void setTabsPerRow(int n);
 
     Handler onChange;
 
@@ -69,6 +79,7 @@ public:
 private:
     QTabBar* bar_;
     bool settingByCode_ = false;
+    TabRows* rows_ = nullptr;  // set while the tabs are in rows; owned by the widget tree
 };
 
 }  // namespace qp::ui

@@ -13,7 +13,20 @@
 
 #include <jpeglib.h>
 
+#include "platform/ui/image.h"
+
 namespace qp::ui {
+
+std::unique_ptr<Canvas> Picture::canvas()
+{
+    // What is drawn on is pixels, in full colour (a file may be compressed, indexed or grey).
+    if (!jpeg_.isEmpty()) {
+        image_ = image();
+        jpeg_.clear();
+    }
+    if (!image_.isNull() && image_.format() != QImage::Format_RGB32) image_ = image_.convertToFormat(QImage::Format_RGB32);
+    return std::make_unique<Canvas>(&image_);
+}
 
 namespace {
 

@@ -2,12 +2,14 @@
 #include <QByteArray>
 #include <QImage>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 
 namespace qp::ui {
 
 struct PictureLoad;
+class Canvas;
 
 // A picture read from a file, ready for an image control or a canvas to draw. It holds either
 // its pixels or, when checked but kept compressed, the file's JPEG bytes.
@@ -23,6 +25,9 @@ public:
     // a control shows, the control holds, and no picture stays decoded that nobody shows.
     QImage image() const;
     bool compressed() const { return !jpeg_.isEmpty(); }
+    // Drawing on the picture itself, which then holds its pixels; copies taken before keep
+    // what they showed.
+    std::unique_ptr<Canvas> canvas();
 
 private:
     friend PictureLoad checkPicture(const std::filesystem::path& path);

@@ -14,6 +14,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/key_map.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/scroll_box.h"
 
 namespace qp::ui {
 
@@ -295,6 +296,7 @@ QWidget* Window::containerFor(const std::string& parent) const
     if (parent.empty() || parent == this->name()) return client_;
     Control* c = find(parent);
     if (!c) throw std::logic_error("window " + name() + " has no container " + parent);
+    if (auto* box = dynamic_cast<ScrollBox*>(c)) return box->content();
     return c->widget();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/picture.h"
 
+#include "platform/ui/image.h"
+
 #include <QColor>
 #include <QFile>
 #include <QImage>
@@ -153,3 +155,21 @@ TEST(PictureTest, BrokenFilesGiveAnErrorText)
 }
 
 }  // namespace
+
+TEST(PictureTest, DrawingOnAPictureLeavesEarlierCopiesAsTheyWere)
+{
+    QImage src(6, 4, QImage::Format_RGB32);
+    src.fill(QColor(0, 0, 255));
+    qp::ui::Picture plain(src);
+    qp::ui::Picture framed = plain;
+    {
+        auto c = framed.canvas();
+        c->setPen(qp::ui::Colors::Red);
+        c->setBrushClear();
+        c->rectangle({0, 0, 6, 4});
+    }
+    EXPECT_EQ(framed.image().pixel(0, 0) & 0xFFFFFF, qp::ui::Colors::Red);
+    EXPECT_EQ(framed.image().pixel(5, 3) & 0xFFFFFF, qp::ui::Colors::Red);
+    EXPECT_EQ(framed.image().pixel(2, 2) & 0xFFFFFF, qp::ui::Colors::Blue);
+    EXPECT_EQ(plain.image().pixel(0, 0) & 0xFFFFFF, qp::ui::Colors::Blue);
+}

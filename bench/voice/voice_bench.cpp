@@ -1,0 +1,50 @@
+// One edit on the Voice page, from the bar's change to the bytes handed to the MIDI output,
+// and the refresh of the whole page from the store.
+#include <benchmark/benchmark.h>
+
+#include "core/main_form.h"
+#include "editor_bench.h"
+#include "platform/midi/recording_backend.h"
+#include "platform/os/settings_folder.h"
+#include "voice/voice_page.h"
+
+namespace {
+
+struct Editor {
+    qp::midi::RecordingBackend midi;
+    qp::bench::NullOutput out;
+    qp::core::TMainForm form{midi, qp::os::programFolder()};
+    qp::voice::VoicePage page{form};
+    Editor() { form.Proto.setOutput(&out); }
+};
+
+void BM_OneVoiceEditFromBarToOutput(benchmark::State& state)
+{
+    Editor e;
+    qp::bench::moveToAndFro(state, e.form.Form().get<qp::ui::ScrollBar>("Vc_FilterCutoffFreqBar"), 64);
+}
+BENCHMARK(BM_OneVoiceEditFromBarToOutput);
+
+void BM_RefreshVoicePage(benchmark::State& state)
+{
+    Editor e;
+    auto& voice = e.form.Store().Voice[0];
+    int flip = 0;
+    for (auto _ : state) {
+        // The controls move, so that each refresh does the full work.
+        flip ^= 1;
+        voice.Name[0] = static_cast<std::uint8_t>('A' + flip);
+        auto& c = voice.Common;
+        for (auto* field : {&c.Category, &c.LFO1Waveform, &c.LFO1KeySync, &c.LFO1Speed, &c.LFO1Delay, &c.LFO2Speed,
+                            &c.LFO2Phase, &c.FilterPartSw, &c.FilterType, &c.FilterCutoffFreq, &c.FilterResonance,
+                            &c.FilterFScaleBP, &c.Frmt1Operator, &c.Frmt1Parameter, &c.Fm5CtlDepth, &c.Feedback,
+                            &c.NoteShift})
+            *field = (*field & ~1) | flip;
+        // With argument 1 the algorithm changes too, and its picture is decoded anew.
+        c.Algorithm = 5 + flip * static_cast<int>(state.range(0));
+        e.page.RefreshVoicePage(0);
+    }
+}
+BENCHMARK(BM_RefreshVoicePage)->Arg(0)->Arg(1);
+
+}  // namespace

@@ -1,0 +1,99 @@
+#pragma once
+// The Voice page: one set of controls for the voice that Vc_VoiceTab shows and, below, for the
+// operator that Vc_OperatorTab shows. It registers itself with the main window, which reaches
+// it only through VoicePageServices.
+//
+// The page is built in parts, one file each: the frame and its refresh (voice_page.cpp), the
+// name, LFOs, filter and control slots (voice_common.cpp), the algorithm (algorithm.cpp), the
+// envelopes (envelope_hooks.cpp) and the operators (operator_hooks.cpp).
+#include <vector>
+
+#include "core/main_form.h"
+#include "core/page_services.h"
+#include "core/value_controls.h"
+
+namespace qp::voice {
+
+class VoicePage : public core::VoicePageServices {
+public:
+    // Builds the page's controls into the main window's Vc_TabSheet and binds them.
+    explicit VoicePage(core::TMainForm& form);
+    ~VoicePage() override;
+    VoicePage(const VoicePage&) = delete;
+    VoicePage& operator=(const VoicePage&) = delete;
+
+    // Fills the whole page under UpdatingControls and clears the flag, whatever it was. The
+    // page shows the voice of the shown voice tab, which its handlers edit: a call for another
+    // voice fills it from the shown one, so that what the page shows is what it edits.
+    void RefreshVoicePage(int voice) override;
+    // The voice-common controls, the algorithm picture, the mute buttons and the two common
+    // envelope pictures of voice v; the caller holds UpdatingControls.
+    void RefreshVoiceCommon(int v);
+
+    // Another voice tab, another operator tab chosen.
+    void Vc_VoiceTabChange();
+    void Vc_OperatorTabChange();
+
+    // The algorithm: typed, stepped by keys or the up-down, or picked from the pictures.
+    void Vc_AlgorithmEditChange();
+    void Vc_AlgorithmEditKeyDown(int key);
+    // Our up-down reports a click after it moved (and wrote the edit box): the keys go on
+    // from the edit box.
+    void Vc_AlgorithmUpDownChanging();
+    void Vc_AlgorithmBtnClick();
+
+    // The part's filter switch, shared with the part sheet.
+    void Vc_FilterPartSwClick();
+
+    // ---- hooks filled by the envelope and operator parts of the page ------------------------
+    // Rows 16..26 of the common refresh: the filter and pitch envelope controls of voice v.
+    void RefreshEnvelopes(int v);
+    void DrawFilterEG();
+    void DrawPitchEG();
+    // The operator groups from voiced or unvoiced operator k of voice v; the caller holds
+    // UpdatingControls.
+    void RefreshVoicedOperator(int v, int k);
+    void RefreshUnvoicedOperator(int v, int k);
+
+    // For the page's parts.
+    core::TMainForm& form() { return form_; }
+    core::ValueControls& families() { return families_; }
+    ui::Window& window() { return form_.Form(); }
+    // The voice of Vc_VoiceTab and the operator tab of Vc_OperatorTab (0..7 voiced, 8..15 unvoiced).
+    int shownVoice() const;
+    int shownOperatorTab() const;
+
+private:
+    // A value control that the common refresh fills from its field.
+    struct Row {
+        const core::BarPair* pair = nullptr;
+        const core::Choice* choice = nullptr;
+    };
+    void showRows(const std::vector<Row>& rows, int v);
+
+    void addCommonMembers();
+    void addAlgorithm();
+    // Members and handlers of the envelope and operator parts.
+    void addEnvelopeMembers();
+    void addOperatorMembers();
+    void bindFrame();
+    void unbindFrame();
+    void refreshOperator(int v);
+    void showAlgorithm(int v);
+    void showAlgorithmPicture(int algorithm);
+    // Row 30 of the common refresh, and the algorithm's last step: the attenuation controls of
+    // a shown voiced operator, enabled only where the algorithm lets it be set.
+    void enableAttenuation(int algorithm);
+
+    core::TMainForm& form_;
+    core::ValueControls families_;
+
+    const core::NameEdit* name_ = nullptr;
+    std::vector<Row> lfoRows_;     // rows 2..7
+    std::vector<Row> filterRows_;  // rows 9..15
+    std::vector<Row> slotRows_;    // rows 27, 28
+    std::vector<Row> generalRows_;  // rows 31, 32
+    int shownPicture_ = 0;          // the algorithm whose picture the page shows
+};
+
+}  // namespace qp::voice

@@ -1,0 +1,71 @@
+// The Voice page's layout: every control inside its group and clear of its neighbours, and the
+// page within the main window.
+#include <QWidget>
+#include <map>
+
+#include "forms/voice_layout.h"
+#include "voice_fixture.h"
+
+using namespace qp;
+
+namespace {
+
+bool overlap(const ui::Rect& a, const ui::Rect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Controls meant to lie on each other: the name edit over the preset list's text, and the two
+// oscillator groups, of which one is shown at a time.
+bool layered(const std::string& a, const std::string& b)
+{
+    const auto is = [&](const char* x, const char* y) { return (a == x && b == y) || (a == y && b == x); };
+    return is("Vc_OpPresetEGEdit", "Vc_OpPresetEG") || is("Vc_VOpOSCGrp", "Vc_UOpOSCGrp");
+}
+
+}  // namespace
+
+TEST(VoiceLayout, EveryControlLiesInItsGroupClearOfItsNeighbours)
+{
+    const auto specs = forms::voiceLayout();
+    std::map<std::string, ui::Rect> groups;
+    std::map<std::string, std::vector<const ui::ControlSpec*>> children;
+    for (const auto& s : specs) {
+        if (s.kind == ui::ControlKind::GroupBox) groups[s.name] = s.bounds;
+        if (s.kind != ui::ControlKind::TabSheet) children[s.parent].push_back(&s);
+    }
+    for (const auto& [parent, list] : children) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const auto& c = *list[i];
+            if (auto g = groups.find(parent); g != groups.end()) {
+                EXPECT_LE(c.bounds.x + c.bounds.width, g->second.width) << c.name << " in " << parent;
+                EXPECT_LE(c.bounds.y + c.bounds.height, g->second.height) << c.name << " in " << parent;
+            }
+            for (std::size_t j = i + 1; j < list.size(); ++j) {
+                if (layered(c.name, list[j]->name)) continue;
+                EXPECT_FALSE(overlap(c.bounds, list[j]->bounds)) << c.name << " and " << list[j]->name;
+            }
+        }
+    }
+}
+
+namespace {
+struct PageLayout : test::VoiceTest {};
+}  // namespace
+
+TEST_F(PageLayout, ThePageAndItsCommonSheetsHoldTheirControls)
+{
+    const auto inside = [&](const char* container, const char* control) {
+        QWidget* box = form->Form().find(container)->widget();
+        QWidget* c = form->Form().find(control)->widget();
+        const QRect r(c->mapTo(box, QPoint(0, 0)), c->size());
+        EXPECT_TRUE(box->rect().contains(r)) << control << " outside " << container;
+    };
+    // The lowest controls of the page and of the tallest sheets.
+    inside("Vc_TabSheet", "Vc_OpFrqEGGrp");
+    inside("Vc_TabSheet", "Vc_OpModGrp");
+    inside("Vc_FilterEGTabSheet", "Vc_FilterEGDepthVelSnsEdit");
+    inside("Vc_FormantTabSheet", "Vc_Formant5Grp");
+    inside("Vc_FmTabSheet", "Vc_Fm5Grp");
+    inside("Vc_PitchEGTabSheet", "Vc_PitchEGVelocitySensEdit");
+}
