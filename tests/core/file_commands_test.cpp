@@ -1,6 +1,7 @@
 // File > Open, Save, Save As, Export MIDI File and Convert Syx to MIDI File on a main window.
 #include <cstring>
 #include <fstream>
+#include <random>
 
 #include "protocol/bulk_dump.h"
 #include "core/document_write.h"
@@ -10,6 +11,7 @@
 #include "core/fseq_windows.h"
 #include "protocol/fseq_fixture.h"
 #include "core/form_fixture.h"
+#include "support/special_files.h"
 
 namespace fs = std::filesystem;
 using namespace qp;
@@ -219,6 +221,71 @@ TEST_F(FileCommands, RefusedFiles)
     form->FileOpenItemClick();
     EXPECT_TRUE(dialogs.boxes.empty());
     EXPECT_EQ(form->Form().caption(), "Quillon Pad (Changed)");
+}
+
+// A Brannock Voicer file goes to the synthesizer only when it is made of whole messages of
+// this maker and nothing else; any other file is refused and nothing at all is sent.
+TEST_F(FileCommands, ABrannockFileOfAnythingButWholeMessagesIsRefused)
+{
+    const std::vector<std::uint8_t> message = {0xF0, 0x43, 0x10, 0x5E, 0x10, 0x00, 0x00, 0x05, 0xF7};
+    const auto join = [](std::initializer_list<std::vector<std::uint8_t>> parts) {
+        std::vector<std::uint8_t> all;
+        for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    std::mt19937 rng(23);
+    std::vector<std::uint8_t> random = {0xF0, 0x43};
+    for (int i = 0; i < 300; ++i) random.push_back(static_cast<std::uint8_t>(rng()));
+    const std::vector<std::uint8_t> cut(message.begin(), message.end() - 1);
+
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"random bytes after F0 43", random},
+        {"F0 43 and nothing more", {0xF0, 0x43}},
+        {"a dump set cut before its last F7", join({message, message, cut})},
+        {"a note-on inside a message", {0xF0, 0x43, 0x10, 0x5E, 0x90, 0x3C, 0x40, 0xF7}},
+        {"a byte between two messages", join({message, {0x00}, message})},
+        {"a note-on between two messages", join({message, {0x90, 0x3C, 0x40}, message})},
+        {"a byte after the last message", join({message, {0x7F}})},
+        {"a message of another maker", join({message, {0xF0, 0x41, 0x10, 0x42, 0xF7}})},
+    };
+    form->MarkModified();
+    const auto before = store();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = home / "bad.fs1";
+        test::writeBytes(path, c.bytes);
+        dialogs.boxes.clear();
+        dialogs.chooseFile(path.string(), 2);
+        form->FileOpenItemClick();
+        ASSERT_EQ(dialogs.boxTexts(), std::vector<std::string>{kNotBrannock});
+        EXPECT_EQ(dialogs.boxes[0].caption, "Quillon Pad");
+        EXPECT_EQ(dialogs.boxes[0].icon, ui::MessageIcon::Warning);
+        EXPECT_TRUE(out.buffers.empty());
+        EXPECT_FALSE(running("AllRcvTimer") || running("AllSendTimer"));
+        EXPECT_EQ(std::memcmp(&store(), &before, sizeof before), 0);
+        EXPECT_EQ(form->Form().caption(), "Quillon Pad (Changed)");
+    }
+}
+
+// A pipe chosen in the dialog is refused as not such a file, and never opened: reading it
+// would wait for ever.
+TEST_F(FileCommands, APipeIsRefusedUnread)
+{
+    test::WatchedFifo fifo(home / "pipe");
+    ASSERT_TRUE(fifo.made());
+    for (const int filter : {1, 2}) {
+        SCOPED_TRACE(filter);
+        dialogs.boxes.clear();
+        dialogs.chooseFile(fifo.path().string(), filter);
+        form->FileOpenItemClick();
+        EXPECT_EQ(dialogs.boxTexts(), std::vector<std::string>{filter == 1 ? kNotOurFile : kNotBrannock});
+    }
+    EXPECT_FALSE(fifo.openedForReading());
+    EXPECT_TRUE(out.buffers.empty());
 }
 
 TEST_F(FileCommands, SaveAndSaveAs)
