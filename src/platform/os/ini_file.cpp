@@ -10,12 +10,13 @@
 
 namespace qp::os {
 namespace {
-bool sameName(const std::string& a, const std::string& b)
+// Names compare without regard to ASCII case: they are looked up by their lower-case form.
+std::string foldedName(const std::string& name)
 {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
+    std::string folded = name;
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return folded;
 }
 
 std::string trimmed(const std::string& s)
@@ -32,14 +33,22 @@ IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
 bool IniFile::load()
 {
     sections_.clear();
+    sectionIndex_.clear();
     std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return true;
+    const auto status = std::filesystem::status(path_, ec);
+    if (!std::filesystem::exists(status)) return true;
+    // A pipe or a device would keep the reader waiting: taken as no file, and not opened.
+    if (!std::filesystem::is_regular_file(status)) return true;
     std::ifstream in(path_, std::ios::binary);
     if (!in) return false;
     std::string line;
     std::string current;
     bool inSection = false;
+    bool first = true;
     while (std::getline(in, line)) {
+        // A UTF-8 byte-order mark may begin the file.
+        if (first && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+        first = false;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string t = trimmed(line);
         if (t.empty() || t[0] == ';') continue;
@@ -71,12 +80,11 @@ bool IniFile::save() const
 
 const IniFile::Entry* IniFile::find(const std::string& section, const std::string& key) const
 {
-    for (const auto& s : sections_) {
-        if (!sameName(s.name, section)) continue;
-        for (const auto& e : s.entries)
-            if (sameName(e.key, key)) return &e;
-    }
-    return nullptr;
+    const auto s = sectionIndex_.find(foldedName(section));
+    if (s == sectionIndex_.end()) return nullptr;
+    const Section& sec = sections_[s->second];
+    const auto e = sec.entryIndex.find(foldedName(key));
+    return e == sec.entryIndex.end() ? nullptr : &sec.entries[e->second];
 }
 
 std::string IniFile::readString(const std::string& section, const std::string& key,
@@ -107,20 +115,18 @@ void IniFile::writeString(const std::string& section, const std::string& key,
     std::string oneLine = value;
     std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     Section& sec = sectionFor(section);
-    auto eit = std::find_if(sec.entries.begin(), sec.entries.end(),
-                            [&](const Entry& e) { return sameName(e.key, key); });
-    if (eit == sec.entries.end())
+    const auto [at, added] = sec.entryIndex.try_emplace(foldedName(key), sec.entries.size());
+    if (added)
         sec.entries.push_back({key, std::move(oneLine)});
     else
-        eit->value = std::move(oneLine);
+        sec.entries[at->second].value = std::move(oneLine);
 }
 
 IniFile::Section& IniFile::sectionFor(const std::string& name)
 {
-    auto it = std::find_if(sections_.begin(), sections_.end(), [&](const Section& s) { return sameName(s.name, name); });
-    if (it != sections_.end()) return *it;
-    sections_.push_back({name, {}});
-    return sections_.back();
+    const auto [at, added] = sectionIndex_.try_emplace(foldedName(name), sections_.size());
+    if (added) sections_.push_back({name, {}, {}});
+    return sections_[at->second];
 }
 
 void IniFile::writeInteger(const std::string& section, const std::string& key, int value)

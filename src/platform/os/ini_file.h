@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qp::os {
@@ -13,8 +14,9 @@ class IniFile {
 public:
     explicit IniFile(std::filesystem::path path);
 
-    // Reads the file; a missing file reads as empty. Returns false only when the file
-    // exists but cannot be read.
+    // Reads the file; a missing file reads as empty, and so does anything that is not a
+    // regular file (a pipe, a device), which is not opened. A UTF-8 byte-order mark at the
+    // start is skipped. Returns false only when the file exists but cannot be read.
     bool load();
     // Writes the whole file through a temporary and a rename. Returns false on failure.
     bool save() const;
@@ -33,15 +35,19 @@ private:
         std::string key;
         std::string value;
     };
+    // Entries keep the order of the file; the indexes find them by their lower-case names,
+    // so that loading takes time in proportion to the file.
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        std::unordered_map<std::string, std::size_t> entryIndex;
     };
     const Entry* find(const std::string& section, const std::string& key) const;
     Section& sectionFor(const std::string& name);  // found or added
 
     std::filesystem::path path_;
     std::vector<Section> sections_;
+    std::unordered_map<std::string, std::size_t> sectionIndex_;
 };
 
 }  // namespace qp::os
