@@ -48,3 +48,4 @@ TEST(DocumentFile, AFailedWriteLeavesTheOldDocumentIntact)
     EXPECT_EQ(readAll(path), before);
     fs::remove_all(dir);
 }
+

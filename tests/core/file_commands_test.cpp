@@ -1,7 +1,9 @@
 // File > Open, Save, Save As, Export MIDI File and Convert Syx to MIDI File on a main window.
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <sys/resource.h>
 
 #include "protocol/bulk_dump.h"
 #include "core/document_write.h"
@@ -338,6 +340,38 @@ TEST_F(FileCommands, SaveAndSaveAs)
             EXPECT_EQ(dialogs.boxes[0].caption, "File Error");
         }
     }
+}
+
+// Saving under a file-size limit smaller than a document: the write fails and says so, the
+// program goes on, and the old document, the store and the unsaved state stay as they were.
+TEST_F(FileCommands, ASaveThatHitsTheFileSizeLimitFailsAndTheEditorGoesOn)
+{
+    const auto path = writeDoc("old.qpd", documentStore());
+    const auto before = test::readBytes(path);
+    form->CurrentFileName = path.string();
+    store().PfmCommon.Volume = 12;
+    form->MarkModified();
+    const auto edited = store();
+    const auto end = test::runInChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        if (form->FileSaveItemClick()) return 1;
+        if (dialogs.boxTexts() != std::vector<std::string>{"Can't perform one of the following file operations: Write."})
+            return 2;
+        if (form->Proto.Modified != 1 || form->Form().caption() != "Quillon Pad (Changed)") return 3;
+        if (std::memcmp(&store(), &edited, sizeof edited) != 0) return 4;
+        return 0;
+    });
+    EXPECT_EQ(end.signal, 0);
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_EQ(test::readBytes(path), before);
+    std::vector<fs::path> left;
+    for (const auto& e : fs::directory_iterator(home))
+        if (e.is_regular_file()) left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<fs::path>{"old.qpd"});
 }
 
 TEST(FseqStoreForm, OffersTheSlotsFromWhichTheSequenceFits)

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 namespace qp::os {
 namespace {
@@ -32,8 +32,7 @@ IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
 
 bool IniFile::load()
 {
-    sections_.clear();
-    sectionIndex_.clear();
+    parse({});
     std::error_code ec;
     const auto status = std::filesystem::status(path_, ec);
     if (!std::filesystem::exists(status)) return true;
@@ -41,18 +40,31 @@ bool IniFile::load()
     if (!std::filesystem::is_regular_file(status)) return true;
     std::ifstream in(path_, std::ios::binary);
     if (!in) return false;
-    std::string line;
+    const std::string content{std::istreambuf_iterator<char>(in), {}};
+    if (in.bad()) return false;
+    parse(content);
+    return true;
+}
+
+void IniFile::parse(std::string_view content)
+{
+    sections_.clear();
+    sectionIndex_.clear();
+    // A UTF-8 byte-order mark may begin the file.
+    if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
     std::string current;
     bool inSection = false;
-    bool first = true;
-    while (std::getline(in, line)) {
-        // A UTF-8 byte-order mark may begin the file.
-        if (first && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-        first = false;
+    while (!content.empty()) {
+        const auto end = content.find('\n');
+        std::string line(content.substr(0, end));
+        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string t = trimmed(line);
         if (t.empty() || t[0] == ';') continue;
-        if (t.front() == '[' && t.back() == ']') {
+        // A line that begins with '[' is a section head; one without its ']' is skipped, as
+        // taking it for a key would write it back as a head.
+        if (t.front() == '[') {
+            if (t.back() != ']') continue;
             current = sectionFor(t.substr(1, t.size() - 2)).name;
             inSection = true;
             continue;
@@ -61,21 +73,25 @@ bool IniFile::load()
         if (eq == std::string::npos || !inSection) continue;
         writeString(current, trimmed(line.substr(0, eq)), line.substr(eq + 1));
     }
-    return !in.bad();
+}
+
+std::string IniFile::text() const
+{
+    std::string out;
+    for (const auto& s : sections_) {
+        out += '[' + s.name + "]\n";
+        for (const auto& e : s.entries) out += e.key + '=' + e.value + '\n';
+        out += '\n';
+    }
+    return out;
 }
 
 bool IniFile::save() const
 {
-    std::ostringstream out;
-    for (const auto& s : sections_) {
-        out << '[' << s.name << "]\n";
-        for (const auto& e : s.entries) out << e.key << '=' << e.value << '\n';
-        out << '\n';
-    }
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-    const std::string text = out.str();
-    return writeFileAtomically(path_, std::as_bytes(std::span(text.data(), text.size())));
+    const std::string content = text();
+    return writeFileAtomically(path_, std::as_bytes(std::span(content.data(), content.size())));
 }
 
 const IniFile::Entry* IniFile::find(const std::string& section, const std::string& key) const

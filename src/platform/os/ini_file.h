@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
     bool load();
     // Writes the whole file through a temporary and a rename. Returns false on failure.
     bool save() const;
+    // The same for the file's content in memory: parse() replaces everything held, text() is
+    // what save() writes.
+    void parse(std::string_view content);
+    std::string text() const;
 
     std::string readString(const std::string& section, const std::string& key,
                            const std::string& fallback = {}) const;

@@ -89,6 +89,20 @@ TEST(IniFile, AByteOrderMarkBeforeTheFirstSectionIsSkipped)
     EXPECT_EQ(ini.readString("MIDISetting", "MIDIOUT"), "\xEF\xBB\xBFOut");  // only the file's first bytes
 }
 
+// A line that opens a section head without closing it is neither a head nor a key: as a key
+// "[" it would be written back as "[=x]" and read next time as a section "=x".
+TEST(IniFile, AHalfSectionHeadIsSkippedAndTheFileReadsBackTheSame)
+{
+    IniFile ini(tempFile("half.INI"));
+    ini.parse("[S]\n[=x]\r\r\nk=1\n");
+    EXPECT_EQ(ini.text(), "[S]\nk=1\n\n");
+    ASSERT_TRUE(ini.save());
+    IniFile again(ini.path());
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.readString("S", "k"), "1");
+    EXPECT_EQ(again.text(), ini.text());
+}
+
 // A pipe where the file should be reads as a missing file and is not opened: reading it would
 // wait for ever.
 TEST(IniFile, APipeReadsAsNoFileUnopened)
