@@ -1,7 +1,9 @@
 // File > Open, Save, Save As, Export MIDI File and Convert Syx to MIDI File on a main window.
+#include <QTest>
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sys/resource.h>
 
@@ -490,10 +492,42 @@ TEST_F(FileCommands, ConverterCancelsAndFailures)
     // A MIDI file that can't be written.
     dialogs.boxes.clear();
     dialogs.chooseFile(syxPath.string());
+    dialogs.modalScripts.push_back([](ui::Window& w) { w.get<ui::Button>("FSEQStoreBtn").click(); });
     dialogs.chooseFile((home / "missing" / "x.mid").string());
     form->CnvSyx2SMFClick();
     EXPECT_EQ(dialogs.boxTexts(), std::vector<std::string>{kMidiWriteFailed});
     EXPECT_EQ(dialogs.boxes[0].caption, "File Error");
+}
+
+// Only OK goes on with the conversion: the dialog closed by its close button, or by Escape,
+// cancels it before the save dialog, and the target chosen before stays.
+TEST_F(FileCommands, ClosingTheTargetDialogWithoutOkCancelsTheConversion)
+{
+    const auto syxPath = home / "seq.syx";
+    test::writeBytes(syxPath, test::makeSyx({.size = 100, .sizeCode = 0}));
+    const std::vector<std::pair<const char*, std::function<void(ui::Window&)>>> ways = {
+        {"close button", [](ui::Window& w) { w.close(); }},
+        {"Escape, and left without OK", [](ui::Window& w) { QTest::keyClick(w.widget(), Qt::Key_Escape); }},
+        {"a slot chosen, then closed", [](ui::Window& w) {
+             w.get<ui::RadioGroup>("FSEQStoreRadio").userClick(3);
+             w.close();
+         }},
+    };
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        form->FseqStoreTarget = 5;
+        dialogs.saveRequests.clear();
+        dialogs.chooseFile(syxPath.string());
+        dialogs.modalScripts.push_back(way);
+        dialogs.chooseFile((home / "seq.mid").string());  // would be the save dialog's answer
+        form->CnvSyx2SMFClick();
+        dialogs.files.clear();
+        EXPECT_TRUE(dialogs.saveRequests.empty());
+        EXPECT_FALSE(fs::exists(home / "seq.mid"));
+        EXPECT_EQ(form->FseqStoreTarget, 5);
+        EXPECT_TRUE(dialogs.boxes.empty());
+    }
+    EXPECT_TRUE(out.buffers.empty());
 }
 
 TEST_F(FileCommands, TheCommandLineDocumentLoadsTheMirrorToo)
