@@ -555,6 +555,11 @@ TEST_F(FileCommands, ATypeNumberThatDoesNotExistIsBroughtIntoItsRange)
     EXPECT_EQ(form->State.EffectTailMirror[2], 22);
 }
 
+TEST_F(FileCommands, BothMidiFileCommandsHintSmfFormat0)
+{
+    for (const char* item : {"ExportSMF", "CnvSyx2SMF"}) EXPECT_EQ(form->Form().mainMenu().find(item)->hint(), "SMF format0");
+}
+
 TEST_F(FileCommands, ExportingTheStoreAsAMidiFile)
 {
     form->Proto.DeviceNumber = 5;  // never in a file
