@@ -9,41 +9,19 @@
 #include <cstring>
 #include <vector>
 
+#include "fuzz_store.h"
 #include "protocol/bulk_dump.h"
 #include "protocol/document_file.h"
 #include "protocol/effect_tail_mirror.h"
 #include "protocol/field_table.h"
-#include "protocol/store_init.h"
-#include "tables/display_tables.h"
 
 namespace {
 
 using namespace qp;
 
-const tables::DisplayTables& displayTables()
-{
-    static const tables::DisplayTables t = [] {
-        tables::DisplayTables d;
-        tables::InitDisplayTables(d);
-        return d;
-    }();
-    return t;
-}
-
-const core::EditorState& initialState()
-{
-    static const core::EditorState s = [] {
-        core::EditorState e;
-        core::InitAllData(e, displayTables());
-        return e;
-    }();
-    return s;
-}
-
-void require(bool ok)
-{
-    if (!ok) __builtin_trap();
-}
+using fuzz::displayTables;
+using fuzz::initialState;
+using fuzz::require;
 
 bool sameBytes(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
 
@@ -51,14 +29,7 @@ void checkTaken(core::EditorState& state, const std::uint8_t (&pick)[12])
 {
     const auto& t = displayTables();
     const auto& s = state.Store;
-    for (const auto& part : s.PfmPart) require(part.BankNum >= 0 && part.BankNum <= 12 && part.PrgNum >= 0 && part.PrgNum <= 127);
-    require(s.PfmFseq.FseqInt >= 0 && s.PfmFseq.FseqInt <= 5 && s.PfmFseq.FseqPre >= 0 && s.PfmFseq.FseqPre <= 89);
-    for (const auto& v : s.Voice) require(v.Common.Algorithm >= 1 && v.Common.Algorithm <= 88);
-    require(s.PfmEffect.EQ_LowShape >= 0 && s.PfmEffect.EQ_LowShape <= 1);
-    require(s.PfmEffect.EQ_HighShape >= 0 && s.PfmEffect.EQ_HighShape <= 1);
-    require(s.PfmEffect.ReverbType >= 0 && s.PfmEffect.ReverbType < tables::effectTypeCountOf(0));
-    require(s.PfmEffect.VariationType >= 0 && s.PfmEffect.VariationType < tables::effectTypeCountOf(1));
-    require(s.PfmEffect.InsertionType >= 0 && s.PfmEffect.InsertionType < tables::effectTypeCountOf(2));
+    fuzz::requireTableIndexesInRange(s);
 
     // Clamping once is enough, and the store is written and read back byte for byte.
     core::ParameterStore again = s;
