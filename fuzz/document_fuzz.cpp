@@ -23,7 +23,10 @@ using fuzz::displayTables;
 using fuzz::initialState;
 using fuzz::require;
 
-bool sameBytes(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
+bool sameBytes(const void* a, const void* b, std::size_t n)
+{
+    return std::memcmp(a, b, n) == 0;
+}
 
 void checkTaken(core::EditorState& state, const std::uint8_t (&pick)[12])
 {
@@ -54,9 +57,10 @@ void checkTaken(core::EditorState& state, const std::uint8_t (&pick)[12])
     const auto fields = core::fieldTable();
     for (std::size_t k = 0; k < sizeof pick; k += 4) {
         const auto& field = fields[(pick[k] * 256u + pick[k + 1]) % fields.size()];
-        const core::Unit unit{pick[k + 2] % core::unitCount(field.record), pick[k + 3] % core::operatorCount(field.record),
-                              pick[k + 3] % field.count};
-        if (const auto message = core::buildParameterChange(s, field, unit, &t)) require(core::isOneMakerSysEx(*message));
+        const core::Unit unit{pick[k + 2] % core::unitCount(field.record),
+                              pick[k + 3] % core::operatorCount(field.record), pick[k + 3] % field.count};
+        if (const auto message = core::buildParameterChange(s, field, unit, &t))
+            require(core::isOneMakerSysEx(*message));
     }
 }
 

@@ -15,18 +15,20 @@ bool wholeMessagesOfThisMaker(std::span<const std::uint8_t> b)
     enum { Between, AfterStart, Inside } state = Between;
     for (const std::uint8_t x : b) {
         switch (state) {
-        case Between:
-            if (x != 0xF0) return false;
-            state = AfterStart;
-            break;
-        case AfterStart:
-            if (x != 0x43) return false;
-            state = Inside;
-            break;
-        case Inside:
-            if (x == 0xF7) state = Between;
-            else if (x > 0x7F) return false;
-            break;
+            case Between:
+                if (x != 0xF0) return false;
+                state = AfterStart;
+                break;
+            case AfterStart:
+                if (x != 0x43) return false;
+                state = Inside;
+                break;
+            case Inside:
+                if (x == 0xF7)
+                    state = Between;
+                else if (x > 0x7F)
+                    return false;
+                break;
         }
     }
     return state == Between && !b.empty();

@@ -10,8 +10,7 @@
 
 static void BM_IniLoad(benchmark::State& state)
 {
-    const auto path =
-        std::filesystem::temp_directory_path() / ("qp_bench_ini_" + std::to_string(::getpid()) + ".INI");
+    const auto path = std::filesystem::temp_directory_path() / ("qp_bench_ini_" + std::to_string(::getpid()) + ".INI");
     {
         std::ofstream f(path, std::ios::binary);
         f << "[MIDISetting]\n";

@@ -38,10 +38,13 @@ DocumentRead readDocument(const std::filesystem::path& path, ParameterStore& sto
 {
     const auto file = readRegularFile(path, kDocumentSize);
     switch (file.status) {
-    case FileRead::Ok: return parseDocument(file.bytes, store);
-    case FileRead::NotARegularFile:
-    case FileRead::TooLarge: return DocumentRead::NotADocument;
-    case FileRead::Failed: break;
+        case FileRead::Ok:
+            return parseDocument(file.bytes, store);
+        case FileRead::NotARegularFile:
+        case FileRead::TooLarge:
+            return DocumentRead::NotADocument;
+        case FileRead::Failed:
+            break;
     }
     return DocumentRead::ReadError;
 }

@@ -650,7 +650,10 @@ void writeField(ParameterStore& store, const FieldDesc& f, Unit u, int32_t value
 
 // A document may hold any value in any slot: the sum wraps around, as only its low bits go
 // out, instead of overflowing.
-static int32_t wrapped(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+static int32_t wrapped(int64_t v)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
 
 int32_t encodeValue(const FieldDesc& f, int32_t v)
 {

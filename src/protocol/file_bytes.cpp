@@ -24,7 +24,10 @@ private:
     int fd_;
 };
 
-bool isRegular(const struct stat& st) { return S_ISREG(st.st_mode); }
+bool isRegular(const struct stat& st)
+{
+    return S_ISREG(st.st_mode);
+}
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "protocol/text_codec.h"
 
-
 #include "protocol/file_bytes.h"
 #include "protocol/sysex.h"
 

@@ -48,4 +48,3 @@ TEST(DocumentFile, AFailedWriteLeavesTheOldDocumentIntact)
     EXPECT_EQ(readAll(path), before);
     fs::remove_all(dir);
 }
-

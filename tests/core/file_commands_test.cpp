@@ -361,7 +361,8 @@ TEST_F(FileCommands, ASaveThatHitsTheFileSizeLimitFailsAndTheEditorGoesOn)
         limit.rlim_cur = 4096;
         ::setrlimit(RLIMIT_FSIZE, &limit);
         if (form->FileSaveItemClick()) return 1;
-        if (dialogs.boxTexts() != std::vector<std::string>{"Can't perform one of the following file operations: Write."})
+        if (dialogs.boxTexts() !=
+            std::vector<std::string>{"Can't perform one of the following file operations: Write."})
             return 2;
         if (form->Proto.Modified != 1 || form->Form().caption() != "Quillon Pad (Changed)") return 3;
         if (std::memcmp(&store(), &edited, sizeof edited) != 0) return 4;
@@ -508,7 +509,8 @@ TEST_F(FileCommands, ClosingTheTargetDialogWithoutOkCancelsTheConversion)
     const std::vector<std::pair<const char*, std::function<void(ui::Window&)>>> ways = {
         {"close button", [](ui::Window& w) { w.close(); }},
         {"Escape, and left without OK", [](ui::Window& w) { QTest::keyClick(w.widget(), Qt::Key_Escape); }},
-        {"a slot chosen, then closed", [](ui::Window& w) {
+        {"a slot chosen, then closed",
+         [](ui::Window& w) {
              w.get<ui::RadioGroup>("FSEQStoreRadio").userClick(3);
              w.close();
          }},
@@ -557,7 +559,8 @@ TEST_F(FileCommands, ATypeNumberThatDoesNotExistIsBroughtIntoItsRange)
 
 TEST_F(FileCommands, BothMidiFileCommandsHintSmfFormat0)
 {
-    for (const char* item : {"ExportSMF", "CnvSyx2SMF"}) EXPECT_EQ(form->Form().mainMenu().find(item)->hint(), "SMF format0");
+    for (const char* item : {"ExportSMF", "CnvSyx2SMF"})
+        EXPECT_EQ(form->Form().mainMenu().find(item)->hint(), "SMF format0");
 }
 
 TEST_F(FileCommands, ExportingTheStoreAsAMidiFile)

@@ -52,7 +52,10 @@ Application::Application(int& argc, char** argv, const std::string& title)
 
 Application::~Application() { instance().reset(); }
 
-std::string Application::title() { return programTitle().empty() ? std::string("Quillon Pad") : programTitle(); }
+std::string Application::title()
+{
+    return programTitle().empty() ? std::string("Quillon Pad") : programTitle();
+}
 
 int Application::run() { return QApplication::exec(); }
 

@@ -83,7 +83,10 @@ void MenuItem::setHint(const std::string& hint)
 {
     if (action_) action_->setStatusTip(toQt(hint));
 }
-std::string MenuItem::hint() const { return action_ ? fromQt(action_->statusTip()) : std::string(); }
+std::string MenuItem::hint() const
+{
+    return action_ ? fromQt(action_->statusTip()) : std::string();
+}
 void MenuItem::setEnabled(bool on)
 {
     if (action_) action_->setEnabled(on);

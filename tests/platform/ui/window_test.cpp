@@ -66,7 +66,8 @@ TEST(Window, MenuShortcutsReachTheMenuWhileAnEditBoxHasTheFocus)
 TEST(Window, HoveringAMenuItemTellsTheWindowItsHint)
 {
     Window w("MainForm", WindowKind::Main);
-    buildMenu(w, {{"FileMenu", "", "&File"}, {"ExportSMF", "FileMenu", "&Export MIDI File...", "", true, true, "SMF format0"}});
+    buildMenu(w, {{"FileMenu", "", "&File"},
+                  {"ExportSMF", "FileMenu", "&Export MIDI File...", "", true, true, "SMF format0"}});
     auto* item = w.mainMenu().find("ExportSMF");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->hint(), "SMF format0");
@@ -81,8 +82,8 @@ TEST(Window, HoveringAMenuItemTellsTheWindowItsHint)
     w.widget()->installEventFilter(&watch);
     w.show();
     const auto actions = w.widget()->findChildren<QAction*>();
-    const auto it = std::find_if(actions.begin(), actions.end(),
-                                 [](QAction* a) { return a->text() == "&Export MIDI File..."; });
+    const auto it =
+        std::find_if(actions.begin(), actions.end(), [](QAction* a) { return a->text() == "&Export MIDI File..."; });
     ASSERT_NE(it, actions.end());
     (*it)->showStatusText(w.widget());
     EXPECT_EQ(watch.tip, "SMF format0");
