@@ -203,6 +203,11 @@ TEST(Conversions, ExtremeStoredValuesWrapAround)
          {1, 2},
          {{"TVcVoicedOp.EGLv1", {1, 2}, INT32_MIN}},
          {0x61, 0x02, 0x0C, 0x00, 0x63}},
+        {"assignment 7FFFFFFF plus 2 as 80000001, low bits 01",
+         "TSysParam.AssignKN1",
+         {},
+         {{"TSysParam.AssignKN1", {}, INT32_MAX}},
+         {0x00, 0x00, 0x16, 0x00, 0x01}},
     });
 }
 
