@@ -8,38 +8,16 @@
 #include <cstdlib>
 #include <vector>
 
+#include "fuzz_store.h"
 #include "protocol/bulk_dump.h"
-#include "protocol/store_init.h"
-#include "tables/display_tables.h"
 
 namespace {
 
 using namespace qp;
 
-const tables::DisplayTables& displayTables()
-{
-    static const tables::DisplayTables t = [] {
-        tables::DisplayTables d;
-        tables::InitDisplayTables(d);
-        return d;
-    }();
-    return t;
-}
-
-const core::EditorState& initialState()
-{
-    static const core::EditorState s = [] {
-        core::EditorState e;
-        core::InitAllData(e, displayTables());
-        return e;
-    }();
-    return s;
-}
-
-void require(bool ok)
-{
-    if (!ok) __builtin_trap();
-}
+using fuzz::displayTables;
+using fuzz::initialState;
+using fuzz::require;
 
 std::vector<std::uint8_t> framed(int requested, const std::uint8_t* data, std::size_t size)
 {
@@ -63,15 +41,10 @@ void checkTaken(const core::EditorState& state, int requested)
 {
     const auto& t = displayTables();
     const auto& s = state.Store;
-    for (const auto& part : s.PfmPart) require(part.BankNum >= 0 && part.BankNum <= 12 && part.PrgNum <= 127);
-    require(s.PfmFseq.FseqInt >= 0 && s.PfmFseq.FseqInt <= 5 && s.PfmFseq.FseqPre >= 0 && s.PfmFseq.FseqPre <= 89);
-    for (const auto& v : s.Voice) require(v.Common.Algorithm >= 1 && v.Common.Algorithm <= 88);
-    require(s.PfmEffect.EQ_LowShape >= 0 && s.PfmEffect.EQ_LowShape <= 1);
-    require(s.PfmEffect.EQ_HighShape >= 0 && s.PfmEffect.EQ_HighShape <= 1);
+    fuzz::requireTableIndexesInRange(s);
     const int types[] = {s.PfmEffect.ReverbType, s.PfmEffect.VariationType, s.PfmEffect.InsertionType};
     const std::int32_t* rows[] = {s.PfmEffect.ReverbPara, s.PfmEffect.VariationPara, s.PfmEffect.InsertionPara};
     for (int b = 0; b < 3; ++b) {
-        require(types[b] >= 0 && types[b] < tables::effectTypeCountOf(b));
         const auto& type = t.effectType(types[b], b);
         for (int r = 0; r < type.RowCount; ++r) require(rows[b][r] >= 0 && rows[b][r] <= t.valueMax(type.ParamKind[r]));
     }

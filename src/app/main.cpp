@@ -6,6 +6,7 @@
 #include "performance/performance_page.h"
 #include "platform/midi/backend_factory.h"
 #include "platform/midi/simulator_backend.h"
+#include "platform/os/atomic_file.h"
 #include "platform/os/instance_lock.h"
 #include "platform/os/settings_folder.h"
 #include "platform/ui/application.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     if (!lock.held()) return 1;
 
     qp::ui::Application app(argc, argv, "Quillon Pad");
+    // No write may end the program, not even one past the file-size limit.
+    qp::os::letWritesFailPastTheFileSizeLimit();
     std::optional<std::string> document;
     if (argc > 1) document = argv[1];
 

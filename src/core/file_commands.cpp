@@ -5,11 +5,13 @@
 #include "protocol/bulk_dump.h"
 #include "protocol/document_file.h"
 #include "protocol/effect_tail_mirror.h"
+#include "protocol/file_bytes.h"
 #include "core/file_dialogs.h"
 #include "protocol/fseq_file.h"
 #include "core/main_form.h"
 #include "core/page_selection.h"
 #include "protocol/smf_file.h"
+#include "protocol/sysex.h"
 #include "platform/os/atomic_file.h"
 #include "platform/ui/dialogs.h"
 
@@ -93,18 +95,20 @@ void TMainForm::FileOpenItemClick()
         VoicePage().RefreshVoicePage(shownVoice(*window_));
         StartAllSendTimer();
     } else {
-        const auto bytes = readSysExFile(chosen.path);
-        if (!bytes) {
+        const auto file = readRegularFile(chosen.path, kSysExFileLimit);
+        if (file.status == FileRead::TooLarge || file.status == FileRead::Failed) {
             showFileError(kReadFailed);
             return;
         }
-        if (bytes->size() < 2 || (*bytes)[0] != 0xF0 || (*bytes)[1] != 0x43) {
+        // Whatever is sent reaches the synthesizer as it stands: only whole messages of this
+        // maker go, never a fragment, a stray status byte or anything between messages.
+        if (file.status != FileRead::Ok || !isMakerSysExSequence(file.bytes)) {
             showFileRefusal(kNotBrannockFile);
             return;
         }
         // However many messages it holds, the file goes out as it is; receive-all then reads
         // back what the synthesizer made of it.
-        SendSysEx(*bytes);
+        SendSysEx(file.bytes);
         ui::messageBox(kProduct, "File reading was successful !", ui::MessageIcon::Information);
         DataRcvAllClick();
     }

@@ -47,8 +47,9 @@ void TMainForm::CnvSyx2SMFClick()
     FseqSizeCode = chosen->file.header.sizeCode;
     std::int32_t target = 0;
     {
+        // Only OK chooses a target; closed any other way the conversion stops here.
         TFSEQStoreForm form(window_.get(), target, FseqSizeCode);
-        form.execute();
+        if (!form.execute()) return;
     }
     FseqStoreTarget = target;
     retargetFseq(chosen->file.bytes, FseqStoreTarget);

@@ -19,10 +19,10 @@ TFSEQStoreForm::TFSEQStoreForm(const ui::Window* owner, std::int32_t& result, co
     onShow = [this] { FormShow(); };
 }
 
-void TFSEQStoreForm::execute()
+bool TFSEQStoreForm::execute()
 {
     if (owner_) ui::centreOver(*this, *owner_);
-    showModal();
+    return showModal() == ui::ModalResult::Ok;
 }
 
 void TFSEQStoreForm::FormShow()

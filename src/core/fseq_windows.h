@@ -8,14 +8,15 @@
 namespace qp::core {
 
 // Dialog of the converter: "Current" (the edit buffer) or "Int 1" to "Int 6". The result is 1
-// ("Int 1") until OK is pressed, then the chosen item index.
+// ("Int 1") until OK is pressed, then the chosen item index. Closed any other way, it leaves
+// the choice unmade.
 class TFSEQStoreForm : public ui::Window {
 public:
     // `sizeCode` is read when the dialog is shown: it decides which slots are offered.
     TFSEQStoreForm(const ui::Window* owner, std::int32_t& result, const std::int32_t& sizeCode);
 
-    // Shows the dialog modally, centred on its owner.
-    void execute();
+    // Shows the dialog modally, centred on its owner; true when it was left with OK.
+    bool execute();
     // Offers only the slots from which a sequence of the size code still fits into six.
     void FormShow();
     void FSEQStoreBtnClick();

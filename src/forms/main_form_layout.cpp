@@ -14,8 +14,8 @@ std::vector<MenuSpec> mainMenuLayout()
         {"FileOpenItem", "FileMenu", "&Open...", "Ctrl+O"},
         {"FileSaveItem", "FileMenu", "&Save", "Ctrl+S"},
         {"FileSaveAsItem", "FileMenu", "Save &As...", "F12"},
-        {"ExportSMF", "FileMenu", "&Export MIDI File..."},
-        {"CnvSyx2SMF", "FileMenu", "&Convert Syx to MIDI File..."},
+        {"ExportSMF", "FileMenu", "&Export MIDI File...", "", true, true, "SMF format0"},
+        {"CnvSyx2SMF", "FileMenu", "&Convert Syx to MIDI File...", "", true, true, "SMF format0"},
         {"FileExitItem", "FileMenu", "E&xit", "Alt+F4"},
 
         {"EditMenu", "", "&Edit"},

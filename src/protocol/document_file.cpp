@@ -1,10 +1,11 @@
 #include "protocol/document_file.h"
 
 #include "protocol/bulk_dump.h"
+#include "protocol/file_bytes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace qp::core {
@@ -22,24 +23,30 @@ std::array<std::uint8_t, kDocumentHeaderSize> header()
 }
 }  // namespace
 
-DocumentRead readDocument(const std::filesystem::path& path, ParameterStore& store)
+DocumentRead parseDocument(std::span<const std::uint8_t> bytes, ParameterStore& store)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return DocumentRead::ReadError;
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size < 0) return DocumentRead::ReadError;
-    if (static_cast<std::size_t>(size) != kDocumentSize) return DocumentRead::NotADocument;
-    in.seekg(0, std::ios::beg);
-    std::vector<std::uint8_t> bytes(kDocumentSize);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size())) return DocumentRead::ReadError;
+    if (bytes.size() != kDocumentSize) return DocumentRead::NotADocument;
     const auto h = header();
     if (!std::equal(h.begin(), h.end(), bytes.begin())) return DocumentRead::NotADocument;
     std::memcpy(&store, bytes.data() + kDocumentHeaderSize, sizeof(ParameterStore));
     // A document from elsewhere may hold anything; what picks a table row stays within its table.
     clampTableIndexes(store);
     return DocumentRead::Ok;
+}
+
+DocumentRead readDocument(const std::filesystem::path& path, ParameterStore& store)
+{
+    const auto file = readRegularFile(path, kDocumentSize);
+    switch (file.status) {
+        case FileRead::Ok:
+            return parseDocument(file.bytes, store);
+        case FileRead::NotARegularFile:
+        case FileRead::TooLarge:
+            return DocumentRead::NotADocument;
+        case FileRead::Failed:
+            break;
+    }
+    return DocumentRead::ReadError;
 }
 
 std::vector<std::byte> documentImage(const ParameterStore& store)

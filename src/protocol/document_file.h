@@ -3,6 +3,7 @@
 // 100) followed by the parameter store's byte image exactly as it lies in memory.
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "protocol/parameter_store.h"
@@ -21,8 +22,11 @@ enum class DocumentRead {
 };
 
 // Reads a document into `store`; values that pick a table row are brought into their range.
-// On any failure `store` is left exactly as it was.
+// On any failure `store` is left exactly as it was. Anything but a regular file is not a
+// document, and is not opened.
 DocumentRead readDocument(const std::filesystem::path& path, ParameterStore& store);
+// The same for the bytes of a whole file.
+DocumentRead parseDocument(std::span<const std::uint8_t> bytes, ParameterStore& store);
 
 // The bytes of `store` as a document file: the header, then the store's image.
 std::vector<std::byte> documentImage(const ParameterStore& store);

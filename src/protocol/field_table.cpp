@@ -648,13 +648,20 @@ void writeField(ParameterStore& store, const FieldDesc& f, Unit u, int32_t value
     }
 }
 
+// A document may hold any value in any slot: the sum wraps around, as only its low bits go
+// out, instead of overflowing.
+static int32_t wrapped(int64_t v)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
+
 int32_t encodeValue(const FieldDesc& f, int32_t v)
 {
     switch (f.coding) {
         case Coding::Offset:
-            return v + f.codingParam;
+            return wrapped(int64_t{v} + f.codingParam);
         case Coding::Invert:
-            return f.codingParam - v;
+            return wrapped(int64_t{f.codingParam} - v);
         case Coding::Channel:
             return v == 16 ? 0x10 : v == 17 ? 0x7F : v;
         case Coding::Assign:

@@ -136,8 +136,12 @@ void writeField(ParameterStore& store, const FieldDesc& field, Unit unit, int32_
 
 // The stored position turned into the device value this field contributes (before shifting).
 int32_t encodeValue(const FieldDesc& field, int32_t position);
-// The controller number of item 0..93 of a controller list, which skips controller 32.
-constexpr int controllerOfAssignItem(int item) { return item <= 30 ? item + 1 : item + 2; }
+// The controller number of item 0..93 of a controller list, which skips controller 32. A
+// stored item out of range wraps around rather than overflowing.
+constexpr int controllerOfAssignItem(int item)
+{
+    return item <= 30 ? item + 1 : static_cast<int>(static_cast<unsigned>(item) + 2u);
+}
 
 // Where the field's bits sit in its device value; the formant-sequence switches of operators
 // 1-7 take bit k of their mask.

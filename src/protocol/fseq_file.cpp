@@ -2,8 +2,7 @@
 
 #include "protocol/text_codec.h"
 
-#include <fstream>
-
+#include "protocol/file_bytes.h"
 #include "protocol/sysex.h"
 
 namespace qp::core {
@@ -19,17 +18,9 @@ std::string slotNumber(int slot) { return "0" + std::to_string(slot) + ": "; }
 
 std::optional<std::vector<std::uint8_t>> readSysExFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    // One byte past the limit tells a file at the limit from a larger one.
-    bytes.resize(kSysExFileLimit + 1);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return std::nullopt;
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (got > kSysExFileLimit) return std::nullopt;
-    bytes.resize(got);
-    return bytes;
+    auto file = readRegularFile(path, kSysExFileLimit);
+    if (file.status != FileRead::Ok) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 std::array<std::int32_t, kFseqSlotColumnCount> FseqHeader::slotRow() const

@@ -19,7 +19,8 @@ namespace qp::core {
 inline constexpr std::size_t kSysExFileLimit = 1 << 20;
 inline constexpr std::size_t kFseqHeaderSize = 41;
 
-// The whole file, or nothing when it can't be opened or read or is larger than the limit.
+// The whole file, or nothing when it is not a regular file, can't be opened or read or is
+// larger than the limit.
 std::optional<std::vector<std::uint8_t>> readSysExFile(const std::filesystem::path& path);
 
 // The header fields of a `.syx` file that the editor uses. Two-byte values are two 7-bit

@@ -12,6 +12,17 @@ bool isOneMakerSysEx(std::span<const uint8_t> m)
     return std::all_of(m.begin() + 1, m.end() - 1, [](uint8_t b) { return b <= 0x7F; });
 }
 
+bool isMakerSysExSequence(std::span<const uint8_t> m)
+{
+    if (m.empty()) return false;
+    for (auto start = m.begin(); start != m.end();) {
+        const auto end = std::find(start, m.end(), kSysExEnd);
+        if (end == m.end() || !isOneMakerSysEx({start, end + 1})) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 uint8_t bulkDumpChecksum(std::span<const uint8_t> bytes)
 {
     uint8_t sum = 0;

@@ -44,6 +44,9 @@ constexpr BulkDumpRequest makeBulkDumpRequest(Address a)
 // Whether the bytes are one whole message of this maker: F0 43 first, F7 last, and only 7-bit
 // bytes between. Received dumps and files read from disk are refused otherwise.
 bool isOneMakerSysEx(std::span<const uint8_t> message);
+// Whether the bytes are one or more such messages back to back, with nothing before, between
+// or after them: what a file of messages may hold before it goes to the synthesizer.
+bool isMakerSysExSequence(std::span<const uint8_t> messages);
 
 // The checksum over BH through the last data byte: together with them it sums to a multiple of 128.
 uint8_t bulkDumpChecksum(std::span<const uint8_t> fromByteCountToLastData);

@@ -18,6 +18,7 @@
 #include "protocol/store_init.h"
 #include "tables/display_tables.h"
 #include "platform/os/settings_folder.h"
+#include "program.h"
 
 extern char** environ;
 namespace fs = std::filesystem;
@@ -41,24 +42,7 @@ std::vector<std::string> withPrefix(const std::vector<std::string>& lines, const
     return out;
 }
 
-struct Program {
-    pid_t pid = 0;
-    Program(const fs::path& program, const std::vector<std::string>& args)
-    {
-        std::vector<std::string> a{program.string()};
-        a.insert(a.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& s : a) argv.push_back(s.data());
-        argv.push_back(nullptr);
-        EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
-    }
-    ~Program()
-    {
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }
-};
+using qp::test::Program;
 
 // Waits until the log holds `count` lines starting with `prefix`, or the time is up.
 std::vector<std::string> waitFor(const fs::path& log, const std::string& prefix, size_t count,
@@ -140,4 +124,31 @@ TEST_F(BlackBox, ADocumentOnTheCommandLineIsSentWholeWithTheDeviceNumber)
     // Nothing was asked of the synthesizer.
     EXPECT_TRUE(withPrefix(readLines(log), "in F0 43 23").empty());
     unsetenv("QUILLONPAD_SIM_LOG");
+}
+
+// Against a synthesizer that does not answer, or answers with a broken checksum, the start-up
+// receive-all asks for the performance only, gives up (its failure box is up) and the editor
+// goes on running.
+TEST_F(BlackBox, AFaultySynthesizerStopsTheStartUpReceiveAllAfterItsFirstRequest)
+{
+    struct Case {
+        const char* answer;
+        std::size_t answers;
+    };
+    for (const Case c : {Case{"silent", 0}, Case{"broken-checksum", 1}}) {
+        SCOPED_TRACE(c.answer);
+        const auto log = dir / (std::string(c.answer) + ".log");
+        setenv("QUILLONPAD_SIM_LOG", log.c_str(), 1);
+        setenv("QUILLONPAD_SIM_ANSWER", c.answer, 1);
+        Program editor(program, {});
+        // Step 5 of receive-all, six seconds after the request, collects nothing.
+        std::this_thread::sleep_for(9s);
+        const auto lines = readLines(log);
+        EXPECT_EQ(withPrefix(lines, "in F0 43 23 5E"), std::vector<std::string>{"in F0 43 23 5E 10 00 00 F7"});
+        const auto answers = withPrefix(lines, "out F0 43 03 5E 03 10 10 00 00");
+        EXPECT_EQ(answers.size(), c.answers);
+        EXPECT_TRUE(editor.running());
+    }
+    unsetenv("QUILLONPAD_SIM_LOG");
+    unsetenv("QUILLONPAD_SIM_ANSWER");
 }

@@ -1,6 +1,11 @@
 // File > Open, Save, Save As, Export MIDI File and Convert Syx to MIDI File on a main window.
+#include <QTest>
+#include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <random>
+#include <sys/resource.h>
 
 #include "protocol/bulk_dump.h"
 #include "core/document_write.h"
@@ -10,6 +15,7 @@
 #include "core/fseq_windows.h"
 #include "protocol/fseq_fixture.h"
 #include "core/form_fixture.h"
+#include "support/special_files.h"
 
 namespace fs = std::filesystem;
 using namespace qp;
@@ -221,6 +227,71 @@ TEST_F(FileCommands, RefusedFiles)
     EXPECT_EQ(form->Form().caption(), "Quillon Pad (Changed)");
 }
 
+// A Brannock Voicer file goes to the synthesizer only when it is made of whole messages of
+// this maker and nothing else; any other file is refused and nothing at all is sent.
+TEST_F(FileCommands, ABrannockFileOfAnythingButWholeMessagesIsRefused)
+{
+    const std::vector<std::uint8_t> message = {0xF0, 0x43, 0x10, 0x5E, 0x10, 0x00, 0x00, 0x05, 0xF7};
+    const auto join = [](std::initializer_list<std::vector<std::uint8_t>> parts) {
+        std::vector<std::uint8_t> all;
+        for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    std::mt19937 rng(23);
+    std::vector<std::uint8_t> random = {0xF0, 0x43};
+    for (int i = 0; i < 300; ++i) random.push_back(static_cast<std::uint8_t>(rng()));
+    const std::vector<std::uint8_t> cut(message.begin(), message.end() - 1);
+
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"random bytes after F0 43", random},
+        {"F0 43 and nothing more", {0xF0, 0x43}},
+        {"a dump set cut before its last F7", join({message, message, cut})},
+        {"a note-on inside a message", {0xF0, 0x43, 0x10, 0x5E, 0x90, 0x3C, 0x40, 0xF7}},
+        {"a byte between two messages", join({message, {0x00}, message})},
+        {"a note-on between two messages", join({message, {0x90, 0x3C, 0x40}, message})},
+        {"a byte after the last message", join({message, {0x7F}})},
+        {"a message of another maker", join({message, {0xF0, 0x41, 0x10, 0x42, 0xF7}})},
+    };
+    form->MarkModified();
+    const auto before = store();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = home / "bad.fs1";
+        test::writeBytes(path, c.bytes);
+        dialogs.boxes.clear();
+        dialogs.chooseFile(path.string(), 2);
+        form->FileOpenItemClick();
+        ASSERT_EQ(dialogs.boxTexts(), std::vector<std::string>{kNotBrannock});
+        EXPECT_EQ(dialogs.boxes[0].caption, "Quillon Pad");
+        EXPECT_EQ(dialogs.boxes[0].icon, ui::MessageIcon::Warning);
+        EXPECT_TRUE(out.buffers.empty());
+        EXPECT_FALSE(running("AllRcvTimer") || running("AllSendTimer"));
+        EXPECT_EQ(std::memcmp(&store(), &before, sizeof before), 0);
+        EXPECT_EQ(form->Form().caption(), "Quillon Pad (Changed)");
+    }
+}
+
+// A pipe chosen in the dialog is refused as not such a file, and never opened: reading it
+// would wait for ever.
+TEST_F(FileCommands, APipeIsRefusedUnread)
+{
+    test::WatchedFifo fifo(home / "pipe");
+    ASSERT_TRUE(fifo.made());
+    for (const int filter : {1, 2}) {
+        SCOPED_TRACE(filter);
+        dialogs.boxes.clear();
+        dialogs.chooseFile(fifo.path().string(), filter);
+        form->FileOpenItemClick();
+        EXPECT_EQ(dialogs.boxTexts(), std::vector<std::string>{filter == 1 ? kNotOurFile : kNotBrannock});
+    }
+    EXPECT_FALSE(fifo.openedForReading());
+    EXPECT_TRUE(out.buffers.empty());
+}
+
 TEST_F(FileCommands, SaveAndSaveAs)
 {
     std::memcpy(store().PfmCommon.Name, " \tMy Perf \x01\0", 12);
@@ -271,6 +342,39 @@ TEST_F(FileCommands, SaveAndSaveAs)
             EXPECT_EQ(dialogs.boxes[0].caption, "File Error");
         }
     }
+}
+
+// Saving under a file-size limit smaller than a document: the write fails and says so, the
+// program goes on, and the old document, the store and the unsaved state stay as they were.
+TEST_F(FileCommands, ASaveThatHitsTheFileSizeLimitFailsAndTheEditorGoesOn)
+{
+    const auto path = writeDoc("old.qpd", documentStore());
+    const auto before = test::readBytes(path);
+    form->CurrentFileName = path.string();
+    store().PfmCommon.Volume = 12;
+    form->MarkModified();
+    const auto edited = store();
+    const auto end = test::runInChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        if (form->FileSaveItemClick()) return 1;
+        if (dialogs.boxTexts() !=
+            std::vector<std::string>{"Can't perform one of the following file operations: Write."})
+            return 2;
+        if (form->Proto.Modified != 1 || form->Form().caption() != "Quillon Pad (Changed)") return 3;
+        if (std::memcmp(&store(), &edited, sizeof edited) != 0) return 4;
+        return 0;
+    });
+    EXPECT_EQ(end.signal, 0);
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_EQ(test::readBytes(path), before);
+    std::vector<fs::path> left;
+    for (const auto& e : fs::directory_iterator(home))
+        if (e.is_regular_file()) left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<fs::path>{"old.qpd"});
 }
 
 TEST(FseqStoreForm, OffersTheSlotsFromWhichTheSequenceFits)
@@ -389,10 +493,43 @@ TEST_F(FileCommands, ConverterCancelsAndFailures)
     // A MIDI file that can't be written.
     dialogs.boxes.clear();
     dialogs.chooseFile(syxPath.string());
+    dialogs.modalScripts.push_back([](ui::Window& w) { w.get<ui::Button>("FSEQStoreBtn").click(); });
     dialogs.chooseFile((home / "missing" / "x.mid").string());
     form->CnvSyx2SMFClick();
     EXPECT_EQ(dialogs.boxTexts(), std::vector<std::string>{kMidiWriteFailed});
     EXPECT_EQ(dialogs.boxes[0].caption, "File Error");
+}
+
+// Only OK goes on with the conversion: the dialog closed by its close button, or by Escape,
+// cancels it before the save dialog, and the target chosen before stays.
+TEST_F(FileCommands, ClosingTheTargetDialogWithoutOkCancelsTheConversion)
+{
+    const auto syxPath = home / "seq.syx";
+    test::writeBytes(syxPath, test::makeSyx({.size = 100, .sizeCode = 0}));
+    const std::vector<std::pair<const char*, std::function<void(ui::Window&)>>> ways = {
+        {"close button", [](ui::Window& w) { w.close(); }},
+        {"Escape, and left without OK", [](ui::Window& w) { QTest::keyClick(w.widget(), Qt::Key_Escape); }},
+        {"a slot chosen, then closed",
+         [](ui::Window& w) {
+             w.get<ui::RadioGroup>("FSEQStoreRadio").userClick(3);
+             w.close();
+         }},
+    };
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        form->FseqStoreTarget = 5;
+        dialogs.saveRequests.clear();
+        dialogs.chooseFile(syxPath.string());
+        dialogs.modalScripts.push_back(way);
+        dialogs.chooseFile((home / "seq.mid").string());  // would be the save dialog's answer
+        form->CnvSyx2SMFClick();
+        dialogs.files.clear();
+        EXPECT_TRUE(dialogs.saveRequests.empty());
+        EXPECT_FALSE(fs::exists(home / "seq.mid"));
+        EXPECT_EQ(form->FseqStoreTarget, 5);
+        EXPECT_TRUE(dialogs.boxes.empty());
+    }
+    EXPECT_TRUE(out.buffers.empty());
 }
 
 TEST_F(FileCommands, TheCommandLineDocumentLoadsTheMirrorToo)
@@ -418,6 +555,12 @@ TEST_F(FileCommands, ATypeNumberThatDoesNotExistIsBroughtIntoItsRange)
     // The variation type was valid: its tail rows reach the mirror as written.
     EXPECT_EQ(form->State.EffectTailMirror[1], 23);
     EXPECT_EQ(form->State.EffectTailMirror[2], 22);
+}
+
+TEST_F(FileCommands, BothMidiFileCommandsHintSmfFormat0)
+{
+    for (const char* item : {"ExportSMF", "CnvSyx2SMF"})
+        EXPECT_EQ(form->Form().mainMenu().find(item)->hint(), "SMF format0");
 }
 
 TEST_F(FileCommands, ExportingTheStoreAsAMidiFile)

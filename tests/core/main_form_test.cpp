@@ -14,6 +14,7 @@
 #include "platform/os/settings_folder.h"
 #include "support/scripted_dialogs.h"
 #include "support/settings_home.h"
+#include "support/special_files.h"
 
 namespace fs = std::filesystem;
 using namespace qp;
@@ -229,6 +230,33 @@ TEST_F(MainFormTest, ACommandLineDocumentThatCannotBeReadEndsTheProgram)
     EXPECT_EQ(dialogs.boxes[0].buttons, ui::MessageButtons::OkCancel);
     EXPECT_FALSE(f->Form().showing());
     EXPECT_FALSE(midi.isOpen("RO1V In"));
+}
+
+// A pipe where the settings file belongs reads as no settings file; a pipe given as the
+// command-line document is not a document. Neither is opened: start-up would wait for ever.
+TEST_F(MainFormTest, PipesAsSettingsOrDocumentAreRefusedUnread)
+{
+    midi.addInput("RO1V In");
+    midi.addOutput("RO1V Out");
+    fs::create_directories(iniPath().parent_path());
+    {
+        test::WatchedFifo settingsPipe(iniPath());
+        ASSERT_TRUE(settingsPipe.made());
+        auto f = makeForm();
+        f->Form().show();
+        EXPECT_EQ(dialogs.modalWindows, std::vector<std::string>{"MIDISetup"});
+        EXPECT_TRUE(dialogs.boxes.empty());
+        EXPECT_FALSE(settingsPipe.openedForReading());
+        f->Form().hide();
+    }
+    writeIni({"RO1V In", "RO1V Out", "", 0});
+    test::WatchedFifo documentPipe(home / "pipe.qpd");
+    ASSERT_TRUE(documentPipe.made());
+    auto f = makeForm(documentPipe.path().string());
+    f->Form().show();
+    EXPECT_EQ(dialogs.boxTexts(), std::vector<std::string>{kNotOurFile});
+    EXPECT_FALSE(f->Form().showing());
+    EXPECT_FALSE(documentPipe.openedForReading());
 }
 
 TEST_F(MainFormTest, ClosingClosesTheDevicesAndCutsTheThruButNotWhileATransferRuns)

@@ -2,6 +2,7 @@
 // field lists (positions, device values and packing), starting from a blank store.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -184,6 +185,29 @@ TEST(Conversions, OffsetsAndMappedValues)
          {},
          {{"TPfmCommon.VariationRtn", {}, 100}},
          {0x10, 0x01, 0x2D, 0x00, 0x64}},
+    });
+}
+
+// A document may hold any 32-bit value in any slot; the conversion wraps around as the wire
+// keeps only the low bits, instead of overflowing.
+TEST(Conversions, ExtremeStoredValuesWrapAround)
+{
+    runCases({
+        {"pitch-bend range 7FFFFFFF plus 16 as 8000000F, low bits 0F",
+         "TPfmPart.PBRange",
+         {0},
+         {{"TPfmPart.PBRange", {0}, INT32_MAX}},
+         {0x30, 0x00, 0x26, 0x00, 0x0F}},
+        {"voiced level 1 at 80000000 as 99 minus it, 80000063, low bits 63",
+         "TVcVoicedOp.EGLv1",
+         {1, 2},
+         {{"TVcVoicedOp.EGLv1", {1, 2}, INT32_MIN}},
+         {0x61, 0x02, 0x0C, 0x00, 0x63}},
+        {"assignment 7FFFFFFF plus 2 as 80000001, low bits 01",
+         "TSysParam.AssignKN1",
+         {},
+         {{"TSysParam.AssignKN1", {}, INT32_MAX}},
+         {0x00, 0x00, 0x16, 0x00, 0x01}},
     });
 }
 

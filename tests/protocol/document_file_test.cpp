@@ -2,6 +2,8 @@
 
 #include "protocol/bulk_dump.h"
 #include "protocol/field_table.h"
+#include "protocol/fseq_file.h"
+#include "support/special_files.h"
 
 #include <cstring>
 #include <fstream>
@@ -125,4 +127,30 @@ TEST(DocumentFile, RefusalsLeaveTheStoreAsItWas)
     ParameterStore store = original;
     EXPECT_EQ(readDocument(dir / "missing.qpd", store), DocumentRead::ReadError);
     EXPECT_EQ(std::memcmp(&store, &original, sizeof store), 0);
+}
+
+// A pipe, a device or a folder given as a file is refused without being opened for reading:
+// reading a pipe nobody writes to would wait for ever.
+TEST(OutsideFiles, ThatAreNotRegularFilesAreRefusedUnread)
+{
+    const auto dir = tempDir();
+    qp::test::WatchedFifo fifo(dir / "pipe.qpd");
+    ASSERT_TRUE(fifo.made());
+    for (const fs::path& p : {fifo.path(), fs::path("/dev/null"), dir}) {
+        SCOPED_TRACE(p.string());
+        ParameterStore store = randomStore(5);
+        const ParameterStore before = store;
+        EXPECT_EQ(readDocument(p, store), DocumentRead::NotADocument);
+        EXPECT_EQ(std::memcmp(&store, &before, sizeof store), 0);
+        EXPECT_FALSE(readSysExFile(p));
+        EXPECT_FALSE(readFseqFile(p));
+    }
+    EXPECT_FALSE(fifo.openedForReading());
+    // Through a link, the file it points to counts.
+    const auto target = dir / "real.qpd";
+    ASSERT_TRUE(writeDocument(target, randomStore(6)));
+    fs::create_symlink(target, dir / "link.qpd");
+    ParameterStore store{};
+    EXPECT_EQ(readDocument(dir / "link.qpd", store), DocumentRead::Ok);
+    fs::remove(dir / "link.qpd");
 }

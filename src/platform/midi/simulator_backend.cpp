@@ -179,6 +179,7 @@ void SimulatorBackend::State::cutThru(SimulatorInput* input, SimulatorOutput* ou
 SimulatorBackend::SimulatorBackend(Options options) : state_(std::make_shared<State>())
 {
     state_->delayMs = options.answerDelayMs;
+    state_->mode = options.answerMode;
     if (!options.logFile.empty()) {
         state_->log.open(options.logFile, std::ios::out | std::ios::trunc);
         if (!state_->log) std::fprintf(stderr, "Simulated RO1V: cannot write the log %s\n", options.logFile.c_str());
@@ -203,6 +204,22 @@ SimulatorBackend::Options SimulatorBackend::environmentOptions()
     Options options;
     if (const char* image = std::getenv("QUILLONPAD_SIM_IMAGE")) options.imageFile = image;
     if (const char* log = std::getenv("QUILLONPAD_SIM_LOG")) options.logFile = log;
+    if (const char* answer = std::getenv("QUILLONPAD_SIM_ANSWER"); answer && *answer) {
+        const std::string_view a = answer;
+        if (a == "silent")
+            options.answerMode = AnswerMode::Silent;
+        else if (a == "late")
+            options.answerDelayMs = kLateAnswerMs;  // held answers would never be let go
+        else if (a == "broken-checksum")
+            options.answerMode = AnswerMode::BrokenChecksum;
+        else if (a == "wrong-block")
+            options.answerMode = AnswerMode::WrongBlock;
+        else if (a != "normal")
+            std::fprintf(stderr,
+                         "Simulated RO1V: QUILLONPAD_SIM_ANSWER=%s is none of normal, silent, late, broken-checksum, "
+                         "wrong-block; answering normally\n",
+                         answer);
+    }
     return options;
 }
 

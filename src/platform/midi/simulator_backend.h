@@ -12,6 +12,11 @@
 //   QUILLONPAD_SIM_LOG    a file that gets one line per message received ("in") and sent
 //                         ("out"): the direction, a blank, the bytes in upper-case hex
 //                         separated by blanks
+//   QUILLONPAD_SIM_ANSWER how it answers dump requests, to try the editor against a faulty
+//                         synthesizer: "silent" (never), "late" (kLateAnswerMs after the
+//                         request, when the editor has stopped waiting), "broken-checksum",
+//                         "wrong-block" (a well-formed dump of another block); "normal" or
+//                         unset: as it should
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,12 +38,16 @@ enum class AnswerMode {
     WrongBlock,      // a well-formed dump of another block
 };
 
+// Later than any transfer waits for an answer (receive-all waits six seconds).
+inline constexpr int kLateAnswerMs = 8000;
+
 class SimulatorBackend : public Backend {
 public:
     struct Options {
         int answerDelayMs = 30;
         std::string imageFile;  // empty: the factory image
         std::string logFile;    // empty: no log
+        AnswerMode answerMode = AnswerMode::Normal;
     };
 
     explicit SimulatorBackend(Options options);

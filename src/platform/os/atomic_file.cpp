@@ -1,6 +1,7 @@
 #include "platform/os/atomic_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -38,8 +39,21 @@ mode_t newFileMode()
 
 }  // namespace
 
+void letWritesFailPastTheFileSizeLimit()
+{
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 bool writeFileAtomically(const fs::path& path, std::span<const std::byte> bytes)
 {
+    // Checked on every write: a limit smaller than the file must fail the save, never end
+    // the program with the user's changes in it.
+    letWritesFailPastTheFileSizeLimit();
     std::error_code ec;
     // Through a link, the file it points to is replaced and the link stays.
     fs::path target = path;
@@ -49,6 +63,8 @@ bool writeFileAtomically(const fs::path& path, std::span<const std::byte> bytes)
     }
     const auto old = fs::status(target, ec);  // not found: a new file
     const bool replacing = fs::exists(old);
+    // A pipe, a device or a folder is not replaced by a file.
+    if (replacing && !fs::is_regular_file(old)) return false;
     // A write-protected file stays as it is, as writing into it would have failed.
     if (replacing && ((old.permissions() & fs::perms::owner_write) == fs::perms::none ||
                       ::access(target.c_str(), W_OK) != 0))

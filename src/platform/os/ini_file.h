@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qp::os {
@@ -13,11 +15,16 @@ class IniFile {
 public:
     explicit IniFile(std::filesystem::path path);
 
-    // Reads the file; a missing file reads as empty. Returns false only when the file
-    // exists but cannot be read.
+    // Reads the file; a missing file reads as empty, and so does anything that is not a
+    // regular file (a pipe, a device), which is not opened. A UTF-8 byte-order mark at the
+    // start is skipped. Returns false only when the file exists but cannot be read.
     bool load();
     // Writes the whole file through a temporary and a rename. Returns false on failure.
     bool save() const;
+    // The same for the file's content in memory: parse() replaces everything held, text() is
+    // what save() writes.
+    void parse(std::string_view content);
+    std::string text() const;
 
     std::string readString(const std::string& section, const std::string& key,
                            const std::string& fallback = {}) const;
@@ -33,15 +40,19 @@ private:
         std::string key;
         std::string value;
     };
+    // Entries keep the order of the file; the indexes find them by their lower-case names,
+    // so that loading takes time in proportion to the file.
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        std::unordered_map<std::string, std::size_t> entryIndex;
     };
     const Entry* find(const std::string& section, const std::string& key) const;
     Section& sectionFor(const std::string& name);  // found or added
 
     std::filesystem::path path_;
     std::vector<Section> sections_;
+    std::unordered_map<std::string, std::size_t> sectionIndex_;
 };
 
 }  // namespace qp::os

@@ -27,6 +27,12 @@ public:
     }
 };
 
+std::string& programTitle()
+{
+    static std::string title;
+    return title;
+}
+
 std::unique_ptr<GuardedApplication>& instance()
 {
     static std::unique_ptr<GuardedApplication> app;
@@ -38,11 +44,18 @@ Application::Application(int& argc, char** argv, const std::string& title)
 {
     instance() = std::make_unique<GuardedApplication>(argc, argv);
     QApplication::setApplicationName("quillonpad");
-    QApplication::setApplicationDisplayName(toQt(title));
+    // No display name: the window system would add it to every caption, and the captions are
+    // the editor's own texts. The title is kept for the error box instead.
+    programTitle() = title;
     QApplication::setQuitOnLastWindowClosed(true);
 }
 
 Application::~Application() { instance().reset(); }
+
+std::string Application::title()
+{
+    return programTitle().empty() ? std::string("Quillon Pad") : programTitle();
+}
 
 int Application::run() { return QApplication::exec(); }
 

@@ -17,6 +17,9 @@ public:
 
     // Handles the events waiting now (tests, and long operations that must stay responsive).
     static void processEvents();
+
+    // The program's title as given (the product name until an application is made).
+    static std::string title();
 };
 
 }  // namespace qp::ui

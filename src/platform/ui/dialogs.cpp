@@ -1,5 +1,7 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/ui/application.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -106,10 +108,7 @@ MessageAnswer messageBox(const std::string& caption, const std::string& text, Me
 
 void showError(const std::string& text)
 {
-    const std::string caption = QApplication::applicationDisplayName().isEmpty()
-                                    ? std::string("Quillon Pad")
-                                    : fromQt(QApplication::applicationDisplayName());
-    messageBox(caption, text, MessageIcon::Error, MessageButtons::Ok);
+    messageBox(Application::title(), text, MessageIcon::Error, MessageButtons::Ok);
 }
 
 }  // namespace qp::ui

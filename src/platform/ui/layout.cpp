@@ -152,6 +152,7 @@ void buildMenu(Window& window, const std::vector<MenuSpec>& specs)
         MenuItem& item = s.caption == "-" ? parent->addSeparator(s.name) : parent->add(s.name, s.caption, s.shortcut);
         if (!s.enabled) item.setEnabled(false);
         if (!s.visible) item.setVisible(false);
+        if (!s.hint.empty()) item.setHint(s.hint);
     }
 }
 

@@ -70,6 +70,7 @@ struct MenuSpec {
     std::string shortcut;
     bool enabled = true;
     bool visible = true;
+    std::string hint;  // shown by the platform while the item is hovered
 };
 
 void buildMenu(Window& window, const std::vector<MenuSpec>& specs);

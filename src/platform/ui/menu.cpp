@@ -79,6 +79,14 @@ void MenuItem::setCaption(const std::string& caption)
     if (submenu_) submenu_->setTitle(toQt(caption));
 }
 std::string MenuItem::caption() const { return action_ ? fromQt(action_->text()) : std::string(); }
+void MenuItem::setHint(const std::string& hint)
+{
+    if (action_) action_->setStatusTip(toQt(hint));
+}
+std::string MenuItem::hint() const
+{
+    return action_ ? fromQt(action_->statusTip()) : std::string();
+}
 void MenuItem::setEnabled(bool on)
 {
     if (action_) action_->setEnabled(on);

@@ -33,6 +33,9 @@ public:
     void setVisible(bool on);
     bool visible() const;
     std::string shortcut() const;
+    // The item's hint: the status tip, which the window is told of while the item is hovered.
+    void setHint(const std::string& hint);
+    std::string hint() const;
     const std::vector<std::unique_ptr<MenuItem>>& items() const { return items_; }
 
     std::function<void()> onClick;

@@ -330,6 +330,46 @@ TEST_F(SimulatorBackendTest, AnswerModes)
     EXPECT_EQ(received.sysEx[0], right);
 }
 
+// A person or a black-box test picks the fault from the environment.
+TEST(SimulatorEnvironment, TheAnswerModeComesFromQuillonpadSimAnswer)
+{
+    struct Case {
+        const char* value;  // nullptr: unset
+        AnswerMode mode;
+        int delayMs;
+    };
+    const Case cases[] = {{nullptr, AnswerMode::Normal, 30},
+                          {"normal", AnswerMode::Normal, 30},
+                          {"silent", AnswerMode::Silent, 30},
+                          {"late", AnswerMode::Normal, 8000},
+                          {"broken-checksum", AnswerMode::BrokenChecksum, 30},
+                          {"wrong-block", AnswerMode::WrongBlock, 30},
+                          {"Silent", AnswerMode::Normal, 30},
+                          {"", AnswerMode::Normal, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "unset");
+        if (c.value)
+            setenv("QUILLONPAD_SIM_ANSWER", c.value, 1);
+        else
+            unsetenv("QUILLONPAD_SIM_ANSWER");
+        const auto options = SimulatorBackend::environmentOptions();
+        EXPECT_EQ(options.answerMode, c.mode);
+        EXPECT_EQ(options.answerDelayMs, c.delayMs);
+    }
+    unsetenv("QUILLONPAD_SIM_ANSWER");
+
+    // The mode reaches the backend made from the options.
+    SimulatorBackend sim({0, "", "", AnswerMode::Silent});
+    Received received;
+    auto in = sim.openInput(0, received.handlers()).port;
+    auto out = sim.openOutput(0).port;
+    in->start();
+    in->addBuffer(32768);
+    out->sendSysEx(Bytes{0xF0, 0x43, 0x20, 0x5E, 0x10, 0x00, 0x00, 0xF7});
+    deliverMidiEvents();
+    EXPECT_TRUE(received.sysEx.empty());
+}
+
 TEST_F(SimulatorBackendTest, TheKeyboardReachesItsInputAndThroughTheThruTheSynthesizer)
 {
     Received keys;

@@ -58,3 +58,23 @@ TEST(AtomicFile, ReplacesWholeKeepsPermissionsFollowsLinksAndRefusesProtectedFil
     fs::permissions(file, fs::perms::owner_all);
     fs::remove_all(dir);
 }
+
+// A pipe or device where the file should go stays what it is: renaming a file over it would
+// replace it for every other program that uses it.
+TEST(AtomicFile, RefusesToReplaceAnythingButARegularFile)
+{
+    const auto dir = fs::temp_directory_path() / ("qp_atomic_special_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const auto pipe = dir / "pipe.qpd";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(write(pipe, "x"));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    fs::create_symlink(pipe, dir / "link.qpd");
+    EXPECT_FALSE(write(dir / "link.qpd", "x"));
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 2u);
+    fs::remove_all(dir);
+}

@@ -6,6 +6,9 @@
 #include "platform/os/settings_folder.h"
 #include "platform/os/sleep.h"
 #include "support/recorded_sleep.h"
+#include "support/special_files.h"
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 using qp::os::IniFile;
@@ -69,6 +72,73 @@ TEST(IniFile, WriteThenReadBackAndMissingFileIsEmpty)
     EXPECT_EQ(again.readInteger("MIDISetting", "DeviceID", 0), 15);
     EXPECT_EQ(again.readString("MIDISetting", "Name"), "two lines  [Evil]");
     EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+}
+
+// Editors that write UTF-8 often begin the file with a byte-order mark; it is not part of
+// the first line.
+TEST(IniFile, AByteOrderMarkBeforeTheFirstSectionIsSkipped)
+{
+    auto path = tempFile("bom.INI");
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << "\xEF\xBB\xBF[MIDISetting]\r\nMIDIIN=In\r\nMIDIOUT=\xEF\xBB\xBFOut\r\n";
+    }
+    IniFile ini(path);
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.readString("MIDISetting", "MIDIIN"), "In");
+    EXPECT_EQ(ini.readString("MIDISetting", "MIDIOUT"), "\xEF\xBB\xBFOut");  // only the file's first bytes
+}
+
+// A line that opens a section head without closing it is neither a head nor a key: as a key
+// "[" it would be written back as "[=x]" and read next time as a section "=x".
+TEST(IniFile, AHalfSectionHeadIsSkippedAndTheFileReadsBackTheSame)
+{
+    IniFile ini(tempFile("half.INI"));
+    ini.parse("[S]\n[=x]\r\r\nk=1\n");
+    EXPECT_EQ(ini.text(), "[S]\nk=1\n\n");
+    ASSERT_TRUE(ini.save());
+    IniFile again(ini.path());
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.readString("S", "k"), "1");
+    EXPECT_EQ(again.text(), ini.text());
+}
+
+// A pipe where the file should be reads as a missing file and is not opened: reading it would
+// wait for ever.
+TEST(IniFile, APipeReadsAsNoFileUnopened)
+{
+    qp::test::WatchedFifo fifo(tempFile("pipe.INI"));
+    ASSERT_TRUE(fifo.made());
+    IniFile ini(fifo.path());
+    EXPECT_TRUE(ini.load());
+    EXPECT_EQ(ini.readString("MIDISetting", "MIDIIN", "none"), "none");
+    EXPECT_FALSE(fifo.openedForReading());
+}
+
+// Loading takes time in proportion to the file: 300,000 keys load in well under a second,
+// while looking each one up among all those before it would take minutes. The child gets a
+// CPU budget far above the first and far below the second.
+TEST(IniFile, AGreatManyKeysLoadInLinearTime)
+{
+    constexpr int kKeys = 300000;
+    auto path = tempFile("many.INI");
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << "[Many]\n";
+        for (int i = 0; i < kKeys; ++i) f << "Key" << i << "=v" << i << "\n";
+        f << "KEY0=last\n[many]\nkey1=again\n";  // the same key and section in other cases
+    }
+    const auto end = qp::test::runInChild([&] {
+        const rlimit cpu{20, 30};
+        ::setrlimit(RLIMIT_CPU, &cpu);
+        IniFile ini(path);
+        if (!ini.load()) return 2;
+        const bool ok = ini.readString("many", "key0") == "last" && ini.readString("MANY", "Key1") == "again" &&
+                        ini.readString("Many", "key299999") == "v299999" && ini.readString("Many", "Key300000").empty();
+        return ok ? 0 : 3;
+    });
+    EXPECT_EQ(end.signal, 0);
+    EXPECT_EQ(end.exitCode, 0);
 }
 
 TEST(SettingsFolder, CreatedUnderXdgConfigHomeAndIniNamedAfterTheProgram)

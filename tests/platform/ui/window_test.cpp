@@ -1,9 +1,13 @@
+#include <QAction>
 #include <QApplication>
+#include <QStatusTipEvent>
 #include <QGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "platform/ui/layout.h"
 #include "platform/ui/picture.h"
@@ -55,6 +59,34 @@ TEST(Window, MenuShortcutsReachTheMenuWhileAnEditBoxHasTheFocus)
     QTest::keyClick(edit.widget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(ran, (std::vector<std::string>{"copy", "paste", "undo", "opcopy"}));
     EXPECT_EQ(edit.text(), "12");
+}
+
+// A menu item's hint is its status tip: hovering the item hands it to the window, which shows
+// it where the platform shows such hints.
+TEST(Window, HoveringAMenuItemTellsTheWindowItsHint)
+{
+    Window w("MainForm", WindowKind::Main);
+    buildMenu(w, {{"FileMenu", "", "&File"},
+                  {"ExportSMF", "FileMenu", "&Export MIDI File...", "", true, true, "SMF format0"}});
+    auto* item = w.mainMenu().find("ExportSMF");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->hint(), "SMF format0");
+    struct TipWatch : QObject {
+        QString tip;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::StatusTip) tip = static_cast<QStatusTipEvent*>(e)->tip();
+            return false;
+        }
+    } watch;
+    w.widget()->installEventFilter(&watch);
+    w.show();
+    const auto actions = w.widget()->findChildren<QAction*>();
+    const auto it =
+        std::find_if(actions.begin(), actions.end(), [](QAction* a) { return a->text() == "&Export MIDI File..."; });
+    ASSERT_NE(it, actions.end());
+    (*it)->showStatusText(w.widget());
+    EXPECT_EQ(watch.tip, "SMF format0");
 }
 
 TEST(Window, DisabledMenuItemsAndHiddenItemsDoNotRun)
