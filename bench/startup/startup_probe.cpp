@@ -23,6 +23,7 @@
 #include "core/main_form.h"
 #include "core/midi_settings.h"
 #include "performance/performance_page.h"
+#include "voice/voice_page.h"
 #include "platform/midi/recording_backend.h"
 #include "platform/os/settings_folder.h"
 #include "platform/ui/application.h"
@@ -94,6 +95,7 @@ int runEditor(int argc, char** argv)
     midi.addOutput("RO1V Out");
     auto form = std::make_unique<qp::core::TMainForm>(midi, qp::os::programFolder());
     qp::performance::PerformancePage performancePage(*form);
+    qp::voice::VoicePage voicePage(*form);
     FirstPaint probe;
     form->Form().client()->window()->installEventFilter(&probe);
     form->Form().show();

@@ -393,7 +393,11 @@ void ComboBox::setItems(const std::vector<std::string>& items)
 {
     settingByCode_ = true;
     combo_->clear();
-    for (const auto& i : items) combo_->addItem(toQt(i));
+    // One insertion for the whole list: the model tells its views once, not once per item.
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const auto& i : items) texts.push_back(toQt(i));
+    combo_->addItems(texts);
     combo_->setCurrentIndex(-1);
     lastIndex_ = -1;
     settingByCode_ = false;

@@ -74,6 +74,12 @@ bool decodeJpeg(jpeg_decompress_struct& info, JpegErrors& errors, const QByteArr
         return false;
     }
     info.out_color_space = JCS_RGB;
+    if (!image) {
+        // Only checking: every coefficient is still read from the data, so the same broken files
+        // fail, but the rows come out at an eighth of the size and cost little to make.
+        info.scale_num = 1;
+        info.scale_denom = 8;
+    }
     jpeg_start_decompress(&info);
     JSAMPARRAY scratch = nullptr;
     if (image) {
@@ -105,7 +111,7 @@ std::string runJpeg(const QByteArray& bytes, QImage* image, QSize* size = nullpt
     errors.manager.error_exit = leaveDecoder;
     errors.manager.emit_message = onJpegMessage;
     const bool decoded = decodeJpeg(info, errors, bytes, image);
-    if (size) *size = QSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    if (size) *size = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
     jpeg_destroy_decompress(&info);
     return decoded ? std::string() : std::string(errors.message);
 }
