@@ -125,6 +125,10 @@ EnvelopeGeometry operatorFreqEGGeometry(const OperatorFreqEGValues& v, int width
 
 void paintEnvelope(ui::Image& image, const EnvelopeGeometry& g)
 {
+    // A marker of no length (a breakpoint on its base line) leaves no dot on the curve.
+    const auto mark = [](ui::Canvas& c, const Segment& m) {
+        if (m.from != m.to) c.line(m.from.x, m.from.y, m.to.x, m.to.y);
+    };
     const ui::Rect r = image.bounds();
     image.setBitmapSize(r.width, r.height);
     auto c = image.canvas();
@@ -134,10 +138,10 @@ void paintEnvelope(ui::Image& image, const EnvelopeGeometry& g)
     c->setPen(ui::Colors::Yellow, 3);
     c->polyline(g.curve);
     c->setPen(ui::Colors::White, 1, ui::PenStyle::Dot);
-    for (const auto& m : g.markers) c->line(m.from.x, m.from.y, m.to.x, m.to.y);
+    for (const auto& m : g.markers) mark(*c, m);
     if (g.keyOff) {
         c->setPen(ui::Colors::Lime, 1);
-        c->line(g.keyOff->from.x, g.keyOff->from.y, g.keyOff->to.x, g.keyOff->to.y);
+        mark(*c, *g.keyOff);
     }
 }
 
