@@ -129,9 +129,14 @@ void paintEnvelope(ui::Image& image, const EnvelopeGeometry& g)
     const auto mark = [](ui::Canvas& c, const Segment& m) {
         if (m.from != m.to) c.line(m.from.x, m.from.y, m.to.x, m.to.y);
     };
+    // The bitmap takes the control's laid-out size; one of that size already is drawn over.
     const ui::Rect r = image.bounds();
-    image.setBitmapSize(r.width, r.height);
     auto c = image.canvas();
+    if (c->width() != r.width || c->height() != r.height) {
+        c.reset();
+        image.setBitmapSize(r.width, r.height);
+        c = image.canvas();
+    }
     c->clear(ui::Colors::Black);
     c->setPen(ui::Colors::Blue, 3);
     for (const auto& a : g.axes) c->line(a.from.x, a.from.y, a.to.x, a.to.y);
