@@ -25,6 +25,21 @@ void BM_OneVoiceEditFromBarToOutput(benchmark::State& state)
 }
 BENCHMARK(BM_OneVoiceEditFromBarToOutput);
 
+// Envelope edits: the bytes, and the picture redrawn from the bars.
+void BM_FilterEGLevelEditWithItsPicture(benchmark::State& state)
+{
+    Editor e;
+    qp::bench::moveToAndFro(state, e.form.Form().get<qp::ui::ScrollBar>("Vc_FilterEGLv1Bar"), 40);
+}
+BENCHMARK(BM_FilterEGLevelEditWithItsPicture);
+
+void BM_OperatorEGTimeEditWithItsPicture(benchmark::State& state)
+{
+    Editor e;
+    qp::bench::moveToAndFro(state, e.form.Form().get<qp::ui::ScrollBar>("Vc_OpEGTime2Bar"), 40);
+}
+BENCHMARK(BM_OperatorEGTimeEditWithItsPicture);
+
 void BM_RefreshVoicePage(benchmark::State& state)
 {
     Editor e;
@@ -38,7 +53,9 @@ void BM_RefreshVoicePage(benchmark::State& state)
         for (auto* field : {&c.Category, &c.LFO1Waveform, &c.LFO1KeySync, &c.LFO1Speed, &c.LFO1Delay, &c.LFO2Speed,
                             &c.LFO2Phase, &c.FilterPartSw, &c.FilterType, &c.FilterCutoffFreq, &c.FilterResonance,
                             &c.FilterFScaleBP, &c.Frmt1Operator, &c.Frmt1Parameter, &c.Fm5CtlDepth, &c.Feedback,
-                            &c.NoteShift})
+                            &c.NoteShift, &c.FilterEGTime1, &c.FilterEGLv2, &c.FilterEGDepth, &c.PitchEGTime3,
+                            &c.PitchEGLv1, &c.PitchEGRange, &voice.VoicedOp[0].EGTime2, &voice.VoicedOp[0].EGLv3,
+                            &voice.VoicedOp[0].FrqEGAtakTime})
             *field = (*field & ~1) | flip;
         // With argument 1 the algorithm changes too, and its picture is decoded anew.
         c.Algorithm = 5 + flip * static_cast<int>(state.range(0));

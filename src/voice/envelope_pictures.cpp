@@ -125,19 +125,28 @@ EnvelopeGeometry operatorFreqEGGeometry(const OperatorFreqEGValues& v, int width
 
 void paintEnvelope(ui::Image& image, const EnvelopeGeometry& g)
 {
+    // A marker of no length (a breakpoint on its base line) leaves no dot on the curve.
+    const auto mark = [](ui::Canvas& c, const Segment& m) {
+        if (m.from != m.to) c.line(m.from.x, m.from.y, m.to.x, m.to.y);
+    };
+    // The bitmap takes the control's laid-out size; one of that size already is drawn over.
     const ui::Rect r = image.bounds();
-    image.setBitmapSize(r.width, r.height);
     auto c = image.canvas();
+    if (c->width() != r.width || c->height() != r.height) {
+        c.reset();
+        image.setBitmapSize(r.width, r.height);
+        c = image.canvas();
+    }
     c->clear(ui::Colors::Black);
     c->setPen(ui::Colors::Blue, 3);
     for (const auto& a : g.axes) c->line(a.from.x, a.from.y, a.to.x, a.to.y);
     c->setPen(ui::Colors::Yellow, 3);
     c->polyline(g.curve);
     c->setPen(ui::Colors::White, 1, ui::PenStyle::Dot);
-    for (const auto& m : g.markers) c->line(m.from.x, m.from.y, m.to.x, m.to.y);
+    for (const auto& m : g.markers) mark(*c, m);
     if (g.keyOff) {
         c->setPen(ui::Colors::Lime, 1);
-        c->line(g.keyOff->from.x, g.keyOff->from.y, g.keyOff->to.x, g.keyOff->to.y);
+        mark(*c, *g.keyOff);
     }
 }
 

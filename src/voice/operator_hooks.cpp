@@ -8,8 +8,9 @@ namespace qp::voice {
 
 void VoicePage::addOperatorMembers() {}
 
-void VoicePage::RefreshVoicedOperator(int /*v*/, int /*k*/) {}
+// Until the operator groups come, an operator shows its envelopes.
+void VoicePage::RefreshVoicedOperator(int v, int k) { ShowOperatorEnvelopes(v, k); }
 
-void VoicePage::RefreshUnvoicedOperator(int /*v*/, int /*k*/) {}
+void VoicePage::RefreshUnvoicedOperator(int v, int k) { ShowOperatorEnvelopes(v, k + core::kOperatorCount); }
 
 }  // namespace qp::voice

@@ -38,6 +38,7 @@ VoicePage::~VoicePage()
     form_.setVoicePage(nullptr);
     // The main window outlives the page.
     unbindFrame();
+    unbindEnvelopes();
 }
 
 void VoicePage::bindFrame()

@@ -5,7 +5,8 @@
 //
 // The page is built in parts, one file each: the frame and its refresh (voice_page.cpp), the
 // name, LFOs, filter and control slots (voice_common.cpp), the algorithm (algorithm.cpp), the
-// envelopes (envelope_hooks.cpp) and the operators (operator_hooks.cpp).
+// envelopes (envelopes.cpp) and the operators (operator_hooks.cpp).
+#include <array>
 #include <vector>
 
 #include "core/main_form.h"
@@ -13,6 +14,8 @@
 #include "core/value_controls.h"
 
 namespace qp::voice {
+
+struct EnvelopeGeometry;
 
 class VoicePage : public core::VoicePageServices {
 public:
@@ -55,6 +58,19 @@ public:
     void RefreshVoicedOperator(int v, int k);
     void RefreshUnvoicedOperator(int v, int k);
 
+    // ---- the envelopes (envelopes.cpp) ----------------------------------------------------
+    // The FilterEG and PitchEG sheets were shown: their picture is drawn.
+    void Vc_FilterEGTabSheetShow();
+    void Vc_PitchEGTabSheetShow();
+    // The operator's amplitude and frequency EG rows from voiced operator t (0..7) or unvoiced
+    // operator t - 8 of voice v, then both operator pictures; the caller holds UpdatingControls.
+    void ShowOperatorEnvelopes(int v, int t);
+    // The operator pictures from what the bars now show.
+    void DrawOperatorEG();
+    void DrawOperatorFreqEG();
+    // How often each picture was drawn: filter, pitch, operator amplitude, operator frequency.
+    const std::array<int, 4>& envelopeDraws() const { return envelopeDraws_; }
+
     // For the page's parts.
     core::TMainForm& form() { return form_; }
     core::ValueControls& families() { return families_; }
@@ -76,6 +92,8 @@ private:
     // Members and handlers of the envelope and operator parts.
     void addEnvelopeMembers();
     void addOperatorMembers();
+    void unbindEnvelopes();
+    void drawEnvelope(int picture, const char* image, const EnvelopeGeometry& g);
     void bindFrame();
     void unbindFrame();
     void refreshOperator(int v);
@@ -94,6 +112,23 @@ private:
     std::vector<Row> slotRows_;    // rows 27, 28
     std::vector<Row> generalRows_;  // rows 31, 32
     int shownPicture_ = 0;          // the algorithm whose picture the page shows
+
+    // The envelope pairs that the pictures read.
+    struct EnvelopePairs {
+        std::array<const core::BarPair*, 4> filterTime{}, filterLevel{};
+        const core::BarPair* filterDepth = nullptr;
+        std::array<const core::BarPair*, 4> pitchTime{};
+        std::array<const core::BarPair*, 5> pitchLevel{};
+        const core::BarPair* opHold = nullptr;
+        std::array<const core::BarPair*, 4> opTime{}, opLevel{};
+        // Initial level, attack level, attack time, decay time.
+        std::array<const core::BarPair*, 4> opFreq{};
+    };
+    EnvelopePairs envelopePairs_;
+    std::vector<Row> filterEGRows_;  // rows 16..21
+    std::vector<Row> pitchEGRows_;   // rows 22..26
+    std::vector<const core::BarPair*> operatorEGRows_;  // the amplitude, then the frequency EG
+    std::array<int, 4> envelopeDraws_{};
 };
 
 }  // namespace qp::voice

@@ -1,7 +1,8 @@
-// The Voice page against the simulated synthesizer: what the start-up receives is shown, an
-// edit reaches the synthesizer's voice, and a voice received again comes back on the page.
+// The Voice page against the simulated synthesizer: what the start-up receives is shown, edits
+// reach the synthesizer's voices, and a voice received again comes back on the page.
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "core/main_form.h"
 #include "core/midi_settings.h"
@@ -15,26 +16,59 @@
 
 using namespace qp;
 
-TEST(EndToEnd, ThePageShowsTheSynthesizersVoicesAndAnEditReachesThem)
-{
-    test::SettingsHome settings("vc-e2e");
-    core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
+namespace {
+
+// The editor with both pages against the simulated synthesizer, after the start-up's
+// receive-all, with the Voice page shown.
+struct EndToEnd : ::testing::Test {
+    test::SettingsHome settings{"vc-e2e"};
     midi::SimulatorBackend sim{midi::SimulatorBackend::Options{.answerDelayMs = 0}};
     test::ScriptedDialogs dialogs;
-    core::TMainForm form(sim, os::programFolder());
-    performance::PerformancePage performancePage(form);
-    voice::VoicePage page(form);
-    const auto run = [&](const char* timer, int ticks) {
+    std::unique_ptr<core::TMainForm> form;
+    std::unique_ptr<performance::PerformancePage> performancePage;
+    std::unique_ptr<voice::VoicePage> page;
+
+    void SetUp() override
+    {
+        core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
+        form = std::make_unique<core::TMainForm>(sim, os::programFolder());
+        performancePage = std::make_unique<performance::PerformancePage>(*form);
+        page = std::make_unique<voice::VoicePage>(*form);
+        form->Form().show();  // the start-up receives everything
+        run("AllRcvTimer", 29);
+        ASSERT_TRUE(dialogs.boxes.empty());
+        window().get<ui::PageControl>("RO1V_PageControl").setActivePage(window().get<ui::TabSheet>("Vc_TabSheet"));
+    }
+    void TearDown() override
+    {
+        page.reset();
+        performancePage.reset();
+        form.reset();
+    }
+    ui::Window& window() { return form->Form(); }
+    void run(const char* timer, int ticks)
+    {
         for (int tick = 0; tick < ticks; ++tick) {
-            form.Form().timer(timer).tick();
+            window().timer(timer).tick();
             midi::deliverMidiEvents();
         }
-    };
-    form.Form().show();  // the start-up receives everything
-    run("AllRcvTimer", 29);
-    ASSERT_TRUE(dialogs.boxes.empty());
-    auto& w = form.Form();
-    w.get<ui::PageControl>("RO1V_PageControl").setActivePage(w.get<ui::TabSheet>("Vc_TabSheet"));
+    }
+    // Replaces an edit box's text as typing would, and lets the messages arrive.
+    void type(const char* edit, const char* text)
+    {
+        auto& box = window().get<ui::EditBox>(edit);
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(box.widget(), text);
+        midi::deliverMidiEvents();
+    }
+};
+
+}  // namespace
+
+TEST_F(EndToEnd, ThePageShowsTheSynthesizersVoicesAndAnEditReachesThem)
+{
+    auto& w = window();
     const auto shows = [&](const char* name, const char* category, const char* algorithm, const char* cutoff) {
         EXPECT_EQ(w.get<ui::EditBox>("Vc_Name").text(), name);
         EXPECT_EQ(w.get<ui::ComboBox>("Vc_Category").text(), category);
@@ -51,9 +85,24 @@ TEST(EndToEnd, ThePageShowsTheSynthesizersVoicesAndAnEditReachesThem)
     EXPECT_TRUE(sim.synth().refused().empty());
 
     // Received again, the voice shows what the synthesizer holds.
-    form.Store().Voice[1].Common.FilterCutoffFreq = 7;
-    page.RefreshVoicePage(1);
+    form->Store().Voice[1].Common.FilterCutoffFreq = 7;
+    page->RefreshVoicePage(1);
     w.mainMenu().find("DataRcvVc2")->click();
     run("Vc_Timer", 4);
     shows("Sim Voice2", "Cp:C-Percussion", "15", "100");
+}
+
+TEST_F(EndToEnd, AFilterEGLevelAndAnUnvoicedOperatorsEGLevelReachTheSynthesizersVoices)
+{
+    ASSERT_NE(sim.synth().voice(0)[0x66], 43);
+    ASSERT_NE(sim.synth().voice(1)[285], 50);
+    type("Vc_FilterEGLv1Edit", "-7");
+    EXPECT_EQ(sim.synth().voice(0)[0x66], 43);
+
+    window().get<ui::TabControl>("Vc_VoiceTab").userSelect(1);
+    window().get<ui::TabControl>("Vc_OperatorTab").userSelect(10);  // UOp3
+    type("Vc_OpEGLv2Edit", "50");
+    // unvoiced operator 2 of the voice: 112 + 62 * 2 + 31h
+    EXPECT_EQ(sim.synth().voice(1)[285], 50);
+    EXPECT_TRUE(sim.synth().refused().empty());
 }

@@ -154,7 +154,7 @@ TEST(PaintEnvelope, DrawsTheGeometryInItsColoursAndOrderOnABitmapOfTheControlsSi
     EnvelopeGeometry g;
     g.axes = {{{0, 20}, {39, 20}}, {{3, 0}, {3, 29}}};
     g.curve = {{4, 20}, {20, 5}, {30, 5}, {60, 20}};  // runs past the right edge
-    g.markers = {{{20, 5}, {20, 20}}};
+    g.markers = {{{20, 5}, {20, 20}}, {{25, 5}, {25, 5}}};
     g.keyOff = Segment{{30, 5}, {30, 20}};
     paintEnvelope(img, g);
 
@@ -166,7 +166,7 @@ TEST(PaintEnvelope, DrawsTheGeometryInItsColoursAndOrderOnABitmapOfTheControlsSi
     EXPECT_EQ(at(3, 10), qp::ui::Colors::Blue);
     EXPECT_EQ(at(2, 10), qp::ui::Colors::Blue);  // 3 px wide
     EXPECT_EQ(at(10, 21), qp::ui::Colors::Blue);
-    EXPECT_EQ(at(25, 5), qp::ui::Colors::Yellow);
+    EXPECT_EQ(at(25, 5), qp::ui::Colors::Yellow);  // a marker of no length leaves no dot
     EXPECT_EQ(at(25, 6), qp::ui::Colors::Yellow);
     // the dotted marker lies over the axis and the curve: one pixel of two down its length
     std::string marker;
