@@ -24,11 +24,25 @@ MouseButton buttonOf(Qt::MouseButton b)
     return MouseButton::Left;
 }
 
+// Paints the owner's bitmap straight from memory: drawing on it and showing it copy nothing.
 class ImageLabel : public QLabel {
 public:
     explicit ImageLabel(Image* owner, QWidget* parent) : QLabel(parent), owner_(owner) {}
 
 protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QImage& bitmap = owner_->bitmap();
+        if (bitmap.isNull()) return;
+        QPainter p(this);
+        if (owner_->stretched()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(rect(), bitmap);
+        } else {
+            p.drawImage(0, 0, bitmap);
+        }
+    }
+
     void mousePressEvent(QMouseEvent* e) override
     {
         if (!owner_->muted() && owner_->onMouseDown)
@@ -246,17 +260,6 @@ void Image::setStretch(bool on)
     refresh();
 }
 
-void Image::refresh()
-{
-    if (bitmap_->isNull()) {
-        label_->clear();
-        return;
-    }
-    if (stretch_)
-        label_->setPixmap(QPixmap::fromImage(bitmap_->scaled(label_->size(), Qt::IgnoreAspectRatio,
-                                                             Qt::SmoothTransformation)));
-    else
-        label_->setPixmap(QPixmap::fromImage(*bitmap_));
-}
+void Image::refresh() { label_->update(); }
 
 }  // namespace qp::ui

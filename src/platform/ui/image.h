@@ -108,6 +108,8 @@ public:
     void clearPicture();
     const QImage& bitmap() const;
     void setStretch(bool on);
+    bool stretched() const { return stretch_; }
+    // Repaints the control from the bitmap.
     void refresh();
 
     std::function<void(MouseButton, ShiftState, int x, int y)> onMouseDown;
