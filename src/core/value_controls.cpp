@@ -116,7 +116,7 @@ const BarPair& ValueControls::add(BarMember m)
         throw std::logic_error(m.stem + ": its edit box can't read back what it shows");
     if (m.shown == Shown::Text && !m.text) throw std::logic_error(m.stem + " has no text");
     auto& bar = ctx_.window.get<ui::ScrollBar>(m.stem + "Bar");
-    auto& edit = ctx_.window.get<ui::EditBox>(m.stem + "Edit");
+    auto& edit = ctx_.window.get<ui::EditBox>(m.edit.empty() ? m.stem + "Edit" : m.edit);
     bar.setRange(m.min.value_or(m.field->min), m.max.value_or(m.field->max));
     bar.setLargeStep(m.largeStep);
     bar.setPosition(m.rest);

@@ -83,6 +83,8 @@ struct BarMember {
     std::function<void(int position)> also;         // after showing, before sending
     // Operator members shared by both operator kinds: the field of an unvoiced operator.
     const FieldDesc* unvoicedField = nullptr;
+    // The edit box, where it is not <stem>Edit: a bar that shows in another bar's box.
+    std::string edit;
 };
 
 // A combo box, radio group or check box whose item index (or 1 / 0) is the value.

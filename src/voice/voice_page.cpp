@@ -39,6 +39,7 @@ VoicePage::~VoicePage()
     // The main window outlives the page.
     unbindFrame();
     unbindEnvelopes();
+    unbindOperators();
 }
 
 void VoicePage::bindFrame()

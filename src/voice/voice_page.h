@@ -5,13 +5,17 @@
 //
 // The page is built in parts, one file each: the frame and its refresh (voice_page.cpp), the
 // name, LFOs, filter and control slots (voice_common.cpp), the algorithm (algorithm.cpp), the
-// envelopes (envelopes.cpp) and the operators (operator_hooks.cpp).
+// envelopes (envelopes.cpp), the operators' refresh and shared rows (operator_refresh.cpp),
+// the two oscillators (operator_voiced.cpp, operator_unvoiced.cpp) and the mutes
+// (operator_mutes.cpp).
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/main_form.h"
 #include "core/page_services.h"
 #include "core/value_controls.h"
+#include "voice/operator_members.h"
 
 namespace qp::voice {
 
@@ -47,6 +51,22 @@ public:
 
     // The part's filter switch, shared with the part sheet.
     void Vc_FilterPartSwClick();
+
+    // ---- the operators (operator_*.cpp) -----------------------------------------------------
+    // The mute button of operator 0..7 of the shown voice as it now stands (clicked, set by
+    // "ALL" or run again after an operator paste): sends the switch byte with the muted
+    // operators off, then the level, 0 or the stored one. Stores and marks nothing.
+    void OpMuteClick(bool voiced, int op) override;
+    void V_OPAllMuteButtonClick();
+    void U_OPAllMuteButtonClick();
+    // What the oscillators do beyond their families.
+    void Vc_VOpFseqSwClick();
+    void Vc_VOpFormChange();
+    void Vc_VOpFreqModeClick();
+    void Vc_VOpFreqCoarseEditKeyDown(int key);
+    void Vc_UOpFseqSwClick();
+    void Vc_UOpFreqModeClick();
+    void Vc_UOpFreqCoarseEditKeyDown(int key);
 
     // ---- hooks filled by the envelope and operator parts of the page ------------------------
     // Rows 16..26 of the common refresh: the filter and pitch envelope controls of voice v.
@@ -94,6 +114,23 @@ private:
     void addOperatorMembers();
     void unbindEnvelopes();
     void drawEnvelope(int picture, const char* image, const EnvelopeGeometry& g);
+    void addVoicedOscillator();
+    void addUnvoicedOscillator();
+    void addOperatorMutes();
+    void allMuteClick(bool voiced);
+    void unbindOperators();
+    // Fills rows from voiced or unvoiced operator k of voice v.
+    void showOperatorRows(const std::vector<OperatorRow>& rows, bool voiced, int v, int k);
+    // Enables, disables, shows or hides the controls of the rows the states decide.
+    void applyOperatorStates(const OperatorControlStates& states);
+    // The formant-sequence switch byte of operator k's kind that holds operator k: operator
+    // 8's own, or the mask of operators 1-7; a muted operator counts as off.
+    void sendSwitchByte(bool voiced, int v, int k);
+    void sendField(const core::FieldDesc& field, int v, int k);
+    void setUnvoicedFreqBars(int coarse, int fine);  // shown only: nothing stored or sent
+    void dropLinkFF();
+    std::string voicedFreqText();
+    std::string unvoicedFreqText();
     void bindFrame();
     void unbindFrame();
     void refreshOperator(int v);
@@ -129,6 +166,7 @@ private:
     std::vector<Row> pitchEGRows_;   // rows 22..26
     std::vector<const core::BarPair*> operatorEGRows_;  // the amplitude, then the frequency EG
     std::array<int, 4> envelopeDraws_{};
+    OperatorMembers op_;
 };
 
 }  // namespace qp::voice
