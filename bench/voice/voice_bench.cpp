@@ -65,3 +65,37 @@ void BM_RefreshVoicePage(benchmark::State& state)
 BENCHMARK(BM_RefreshVoicePage)->Arg(0)->Arg(1);
 
 }  // namespace
+
+namespace {
+
+// One operator edit whose byte is packed with a sibling: the amplitude velocity with the
+// amplitude modulation.
+void BM_OneOperatorEditFromBarToOutput(benchmark::State& state)
+{
+    Editor e;
+    qp::bench::moveToAndFro(state, e.form.Form().get<qp::ui::ScrollBar>("Vc_OpSnsAmpVelBar"), 7);
+}
+BENCHMARK(BM_OneOperatorEditFromBarToOutput);
+
+// Another operator tab chosen: a voiced operator in "frmt" and an unvoiced one in "LinkFF" in
+// turn, so that each refresh swaps the oscillator groups, the mode items and the edit's look.
+void BM_OperatorTabChange(benchmark::State& state)
+{
+    Editor e;
+    auto& voice = e.form.Store().Voice[0];
+    voice.VoicedOp[0].Form = 7;
+    voice.VoicedOp[0].FreqMode = 1;
+    voice.UnvoicedOp[0].FreqMode = 2;
+    voice.UnvoicedOp[1].FreqMode = 0;
+    auto& tabs = e.form.Form().get<qp::ui::TabControl>("Vc_OperatorTab");
+    // Voiced 1, unvoiced 1 (LinkFF), voiced 2 (sine: no LinkFF), unvoiced 2 (normal).
+    const int order[] = {0, 8, 1, 9};
+    int i = 0;
+    for (auto _ : state) {
+        tabs.setTabIndex(order[i++ % 4]);
+        e.page.Vc_OperatorTabChange();
+    }
+}
+BENCHMARK(BM_OperatorTabChange);
+
+}  // namespace

@@ -4,6 +4,8 @@
 // controls behind each row whose state OperatorStates decides.
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/value_controls.h"
@@ -60,6 +62,17 @@ inline core::BarMember operatorSigned(const char* stem, const core::FieldDesc& f
     return {.stem = stem, .family = core::Family::Signed, .field = &field, .select = core::Select::Operator,
             .rest = centre, .largeStep = largeStep, .pageStep = pageStep, .shown = core::Shown::Signed,
             .centre = centre, .maxLength = maxLength};
+}
+
+// A read-only pair whose edit box shows a text of the member's own.
+inline core::BarMember operatorText(const char* stem, const core::FieldDesc& field, int largeStep, int pageStep,
+                                    std::function<std::string(int)> text)
+{
+    auto m = operatorPair(stem, field, largeStep, pageStep, 5);
+    m.family = core::Family::ReadOnly;
+    m.shown = core::Shown::Text;
+    m.text = std::move(text);
+    return m;
 }
 
 // The keys of a frequency edit: Page Up and Down step the coarse bar, Up and Down the fine one.

@@ -30,11 +30,9 @@ void VoicePage::addUnvoicedOscillator()
 
     // Coarse and fine share one edit showing the frequency in Hz. While the mode handler only
     // shows a frequency on the bars, they rewrite the text and nothing else.
-    const auto freq = [this](const char* stem, const core::FieldDesc& fd, int largeStep) {
-        auto m = operatorPair(stem, fd, largeStep, 1, 5);
-        m.family = core::Family::ReadOnly;
-        m.shown = core::Shown::Text;
-        m.text = [this](int) { return unvoicedFreqText(); };
+    const auto freq = [this](const char* stem, const core::FieldDesc& fd, int largeStep, int rest) {
+        auto m = operatorText(stem, fd, largeStep, 1, [this](int) { return unvoicedFreqText(); });
+        m.rest = rest;
         m.edit = "Vc_UOpFreqCoarseEdit";
         const auto& pair = families_.add(m);
         pair.bar.onChange = [this, &pair] {
@@ -44,8 +42,8 @@ void VoicePage::addUnvoicedOscillator()
         };
         return &pair;
     };
-    o.uCoarse = freq("Vc_UOpFreqCoarse", field(&TVcUnvoicedOp::FreqCoarse), 5);
-    o.uFine = freq("Vc_UOpFreqFine", field(&TVcUnvoicedOp::FreqFine), 10);
+    o.uCoarse = freq("Vc_UOpFreqCoarse", field(&TVcUnvoicedOp::FreqCoarse), 5, 14);
+    o.uFine = freq("Vc_UOpFreqFine", field(&TVcUnvoicedOp::FreqFine), 10, 0);
     o.uCoarse->edit.onKeyDown = [this](int& key, ui::ShiftState) { Vc_UOpFreqCoarseEditKeyDown(key); };
 
     const auto row = [](const core::BarPair* p) { return OperatorRow{.pair = p, .unvoiced = p->member.field}; };

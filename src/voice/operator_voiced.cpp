@@ -14,17 +14,6 @@ namespace {
 
 const core::FieldDesc& field(std::int32_t TVcVoicedOp::*member) { return core::fieldOf(member); }
 
-// A read-only pair whose edit shows a text made from the bars.
-core::BarMember shownAsText(const char* stem, const core::FieldDesc& f, int largeStep, int pageStep,
-                            std::function<std::string(int)> text)
-{
-    auto m = operatorPair(stem, f, largeStep, pageStep, 5);
-    m.family = core::Family::ReadOnly;
-    m.shown = core::Shown::Text;
-    m.text = std::move(text);
-    return m;
-}
-
 // The attenuation in steps of 1.5 dB, "-0.0" .. "-22.5".
 std::string attenuationText(int p)
 {
@@ -59,10 +48,10 @@ void VoicePage::addVoicedOscillator()
 
     // Coarse and fine share one edit, which shows the frequency of both bars.
     const auto freqText = [this](int) { return voicedFreqText(); };
-    auto coarse = shownAsText("Vc_VOpFreqCoarse", field(&TVcVoicedOp::FreqCoarse), 5, 1, freqText);
+    auto coarse = operatorText("Vc_VOpFreqCoarse", field(&TVcVoicedOp::FreqCoarse), 5, 1, freqText);
     coarse.rest = 1;
     o.vCoarse = &f.add(coarse);
-    auto fine = shownAsText("Vc_VOpFreqFine", field(&TVcVoicedOp::FreqFine), 10, 1, freqText);
+    auto fine = operatorText("Vc_VOpFreqFine", field(&TVcVoicedOp::FreqFine), 10, 1, freqText);
     fine.edit = "Vc_VOpFreqCoarseEdit";
     o.vFine = &f.add(fine);
     o.vCoarse->edit.onKeyDown = [this](int& key, ui::ShiftState) { Vc_VOpFreqCoarseEditKeyDown(key); };
@@ -70,7 +59,7 @@ void VoicePage::addVoicedOscillator()
     o.vBandWidth = &f.add(operatorPair("Vc_VOpBandWidth", field(&TVcVoicedOp::BandWidth), 10, 10, 2));
     o.vResonance = &f.add(operatorPair("Vc_VOpResonance", field(&TVcVoicedOp::Resonance), 10, 10, 2));
     o.vOutputLvl = &f.add(operatorPair("Vc_VOpOutputLvl", field(&TVcVoicedOp::OutputLvl), 10, 10, 2));
-    auto attenuation = shownAsText("Vc_VOpOPAtt", field(&TVcVoicedOp::OPAtt), 4, 4, attenuationText);
+    auto attenuation = operatorText("Vc_VOpOPAtt", field(&TVcVoicedOp::OPAtt), 4, 4, attenuationText);
     // The refresh fills them in this order.
     o.voicedTail = {
         row(&f.add(operatorPair("Vc_VOpFreqScaling", field(&TVcVoicedOp::FreqScaling), 10, 10, 2))),

@@ -264,7 +264,11 @@ TEST_F(Voiced, TheFrequencyEditStepsBothBarsAndFollowsThemWhateverTheStoredMaxim
     op(3).FreqMode = voice::ModeFixed;
     op(3).FreqCoarse = 25;
     op(3).FreqFine = 120;
+    op(3).LSBP = 120;  // beyond the lists: no item is shown
+    op(3).LSRightCrv = 5;
     show(3);
+    EXPECT_EQ(get<ui::ComboBox>("Vc_VOpLSBP").itemIndex(), -1);
+    EXPECT_EQ(get<ui::RadioGroup>("Vc_VOpLSRightCrv").itemIndex(), -1);
     EXPECT_EQ(get<ui::ScrollBar>("Vc_VOpFreqCoarseBar").position(), 21);
     EXPECT_EQ(get<ui::ScrollBar>("Vc_VOpFreqFineBar").position(), 120);
     EXPECT_EQ(get<ui::EditBox>("Vc_VOpFreqCoarseEdit").text(), "26982");
