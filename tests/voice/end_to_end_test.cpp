@@ -106,3 +106,30 @@ TEST_F(EndToEnd, AFilterEGLevelAndAnUnvoicedOperatorsEGLevelReachTheSynthesizers
     EXPECT_EQ(sim.synth().voice(1)[285], 50);
     EXPECT_TRUE(sim.synth().refused().empty());
 }
+
+TEST_F(EndToEnd, AnOperatorsFormAndMuteReachTheSynthesizersVoice)
+{
+    // Voice 0's first voiced operator: data bytes 112 on.
+    const auto voice = [&] { return sim.synth().voice(0); };
+    constexpr int kOp1 = 112;
+    ASSERT_NE(voice()[kOp1 + 0x04] & 7, 7);
+    ASSERT_NE(voice()[kOp1 + 0x01], 16);
+    window().get<ui::ComboBox>("Vc_VOpForm").userSelect(7);  // "frmt"
+    midi::deliverMidiEvents();
+    EXPECT_EQ(voice()[kOp1 + 0x04] & 7, 7);
+    EXPECT_EQ(voice()[kOp1 + 0x01], 16);
+    EXPECT_EQ(voice()[kOp1 + 0x05] >> 6, 1) << "fixed";
+
+    // A mute silences the operator there; the editor keeps its level.
+    const int level = form->Store().Voice[0].VoicedOp[0].OutputLvl;
+    ASSERT_NE(level, 0);
+    auto& mute = window().get<ui::ToggleButton>("Vc_OpMute_VOp1");
+    mute.click();
+    midi::deliverMidiEvents();
+    EXPECT_EQ(voice()[kOp1 + 0x16], 0);
+    EXPECT_EQ(form->Store().Voice[0].VoicedOp[0].OutputLvl, level);
+    mute.click();
+    midi::deliverMidiEvents();
+    EXPECT_EQ(voice()[kOp1 + 0x16], level);
+    EXPECT_TRUE(sim.synth().refused().empty());
+}
