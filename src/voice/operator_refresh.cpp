@@ -220,6 +220,22 @@ void VoicePage::sendField(const core::FieldDesc& field, int v, int k)
         form_.SendSysEx(*message);
 }
 
+void VoicePage::fseqSwitchClick(bool voiced)
+{
+    if (form_.UpdatingControls != 0) return;
+    const int v = shownVoice();
+    const int k = shownOperatorTab() - (voiced ? 0 : core::kOperatorCount);
+    const int on = dynamic_cast<const ui::RadioGroup&>((voiced ? op_.vFseqSw : op_.uFseqSw)->control).itemIndex();
+    if (k < 0 || k >= core::kOperatorCount || on < 0) return;
+    auto& voice = form_.Store().Voice[v];
+    (voiced ? voice.VoicedOp[k].FseqSw : voice.UnvoicedOp[k].FseqSw) = on;
+    const bool muted = (voiced ? form_.State.VoicedOpMute : form_.State.UnvoicedOpMute)[v][k] == 1;
+    applyOperatorStates(
+        OperatorStates(StateEvent::SwitchChange, {.voiced = voiced, .switchOn = on == 1, .muted = muted}));
+    sendSwitchByte(voiced, v, k);
+    form_.MarkModified();
+}
+
 void VoicePage::sendSwitchByte(bool voiced, int v, int k)
 {
     const auto& voice = form_.Store().Voice[v];

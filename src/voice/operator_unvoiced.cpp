@@ -62,20 +62,7 @@ void VoicePage::addUnvoicedOscillator()
     dynamic_cast<ui::RadioGroup&>(o.uFreqMode->control).onClick = [this] { Vc_UOpFreqModeClick(); };
 }
 
-void VoicePage::Vc_UOpFseqSwClick()
-{
-    if (form_.UpdatingControls != 0) return;
-    const int v = shownVoice();
-    const int k = shownOperatorTab() - core::kOperatorCount;
-    const int on = dynamic_cast<const ui::RadioGroup&>(op_.uFseqSw->control).itemIndex();
-    if (k < 0 || on < 0) return;
-    form_.Store().Voice[v].UnvoicedOp[k].FseqSw = on;
-    const bool muted = form_.State.UnvoicedOpMute[v][k] == 1;
-    applyOperatorStates(
-        OperatorStates(StateEvent::SwitchChange, {.voiced = false, .switchOn = on == 1, .muted = muted}));
-    sendSwitchByte(false, v, k);
-    form_.MarkModified();
-}
+void VoicePage::Vc_UOpFseqSwClick() { fseqSwitchClick(false); }
 
 void VoicePage::setUnvoicedFreqBars(int coarse, int fine)
 {

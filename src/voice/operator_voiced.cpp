@@ -84,20 +84,7 @@ void VoicePage::addVoicedOscillator()
     dynamic_cast<ui::RadioGroup&>(o.vFreqMode->control).onClick = [this] { Vc_VOpFreqModeClick(); };
 }
 
-void VoicePage::Vc_VOpFseqSwClick()
-{
-    if (form_.UpdatingControls != 0) return;
-    const int v = shownVoice();
-    const int k = shownOperatorTab();
-    const int on = dynamic_cast<const ui::RadioGroup&>(op_.vFseqSw->control).itemIndex();
-    if (k >= core::kOperatorCount || on < 0) return;
-    form_.Store().Voice[v].VoicedOp[k].FseqSw = on;
-    const bool muted = form_.State.VoicedOpMute[v][k] == 1;
-    applyOperatorStates(
-        OperatorStates(StateEvent::SwitchChange, {.voiced = true, .switchOn = on == 1, .muted = muted}));
-    sendSwitchByte(true, v, k);
-    form_.MarkModified();
-}
+void VoicePage::Vc_VOpFseqSwClick() { fseqSwitchClick(true); }
 
 void VoicePage::Vc_VOpFormChange()
 {

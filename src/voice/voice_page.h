@@ -123,6 +123,8 @@ private:
     void showOperatorRows(const std::vector<OperatorRow>& rows, bool voiced, int v, int k);
     // Enables, disables, shows or hides the controls of the rows the states decide.
     void applyOperatorStates(const OperatorControlStates& states);
+    // Both formant-sequence switches: the track follows, the byte goes out with mutes masked.
+    void fseqSwitchClick(bool voiced);
     // The formant-sequence switch byte of operator k's kind that holds operator k: operator
     // 8's own, or the mask of operators 1-7; a muted operator counts as off.
     void sendSwitchByte(bool voiced, int v, int k);
