@@ -108,7 +108,6 @@ void VoicePage::Vc_VOpFormChange()
         op_.vBandWidth->bar.setPosition(op_.vResonance->bar.position());
         if (uMode.itemCount() == 2) uMode.addItem("LinkFF");
     } else {
-        mode.setEnabled(true);
         mode.setItemIndex(ModeRatio);
         if ((form == FormRes1 || form == FormRes2) && oldForm == FormFrmt)
             op_.vResonance->bar.setPosition(op_.vBandWidth->bar.position());
