@@ -17,7 +17,8 @@ const core::FieldDesc& field(std::int32_t TVcUnvoicedOp::*member) { return core:
 
 std::string VoicePage::unvoicedFreqText()
 {
-    return OperatorFreqText(form_.Tables, FreqRule::Fixed, window().get<ui::ScrollBar>("Vc_UOpFreqCoarseBar").position(),
+    return OperatorFreqText(form_.Tables, FreqRule::Fixed,
+                            window().get<ui::ScrollBar>("Vc_UOpFreqCoarseBar").position(),
                             window().get<ui::ScrollBar>("Vc_UOpFreqFineBar").position());
 }
 

@@ -42,9 +42,12 @@ TEST_F(Unvoiced, TheLinkModesSetTheOwnFrequencyAsideAndBringItBack)
         const char* text;
         bool barsEnabled, textEnabled, flat;
     } steps[] = {
-        {voice::ModeLinkF0, 0x2E, "110.0", false, false, false}, {voice::ModeNormal, 0x0E, "110.0", true, true, false},
-        {voice::ModeLinkFF, 0x50, "440.2", false, true, true},   {voice::ModeLinkF0, 0x2E, "110.0", false, false, false},
-        {voice::ModeLinkFF, 0x50, "440.2", false, true, true},   {voice::ModeNormal, 0x0E, "110.0", true, true, false},
+        {voice::ModeLinkF0, 0x2E, "110.0", false, false, false},
+        {voice::ModeNormal, 0x0E, "110.0", true, true, false},
+        {voice::ModeLinkFF, 0x50, "440.2", false, true, true},
+        {voice::ModeLinkF0, 0x2E, "110.0", false, false, false},
+        {voice::ModeLinkFF, 0x50, "440.2", false, true, true},
+        {voice::ModeNormal, 0x0E, "110.0", true, true, false},
     };
     for (const auto& s : steps) {
         midi.clearLog();

@@ -110,7 +110,8 @@ TEST_F(Voiced, BytesPackedFromSiblingValues)
              op(0).KeySync = 0;
              op(0).Form = voice::FormFrmt;
          },
-         [&] { V.get<ui::EditBox>("Vc_VOpTransposeEdit").setText("-24"); }, {pc(0x60, 0, 0x00, 0x00)}, "Vc_VOpTransposeEdit", "-24"},
+         [&] { V.get<ui::EditBox>("Vc_VOpTransposeEdit").setText("-24"); }, {pc(0x60, 0, 0x00, 0x00)},
+         "Vc_VOpTransposeEdit", "-24"},
         {"track 5 in fixed with skirt 3", 1,
          [&] {
              op(1).FreqMode = voice::ModeFixed;
