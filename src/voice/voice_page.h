@@ -7,11 +7,13 @@
 // name, LFOs, filter and control slots (voice_common.cpp), the algorithm (algorithm.cpp), the
 // envelopes (envelopes.cpp) and the operators (operator_hooks.cpp).
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "core/main_form.h"
 #include "core/page_services.h"
 #include "core/value_controls.h"
+#include "voice/eg_presets.h"
 
 namespace qp::voice {
 
@@ -129,6 +131,7 @@ private:
     std::vector<Row> pitchEGRows_;   // rows 22..26
     std::vector<const core::BarPair*> operatorEGRows_;  // the amplitude, then the frequency EG
     std::array<int, 4> envelopeDraws_{};
+    std::unique_ptr<EGShapePresets> shapePresets_;  // the EG-shape strip (eg_presets.cpp)
 };
 
 }  // namespace qp::voice
