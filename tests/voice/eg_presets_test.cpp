@@ -92,6 +92,7 @@ struct ShapeStrip : test::VoiceTest {
 
 TEST_F(ShapeStrip, PianoTypesSixChangedValuesIntoTheVoicedOperatorNinePausesApart)
 {
+    const int drawn = voicePage->envelopeDraws()[2];
     list().userSelect(1);
 
     // Time2 68, Lv2 75, Time3 80, Lv3 0, Time4 43, TimeScaling 4; the rest already stand.
@@ -102,6 +103,7 @@ TEST_F(ShapeStrip, PianoTypesSixChangedValuesIntoTheVoicedOperatorNinePausesApar
     EXPECT_EQ((std::array<int, 6>{op.EGTime2, op.EGLv2, op.EGTime3, op.EGLv3, op.EGTime4, op.EGTimeScaling}),
               (std::array<int, 6>{31, 24, 19, 99, 56, 4}));
     EXPECT_EQ(boxes(), (std::array<int, 10>{0, 0, 68, 80, 43, 4, 99, 75, 0, 0}));
+    EXPECT_EQ(voicePage->envelopeDraws()[2], drawn + 5);  // each changed value but the time scaling
     EXPECT_EQ(nameEdit().text(), "Piano");
     EXPECT_TRUE(nameEdit().focused());
     EXPECT_EQ(nameEdit().selStart(), 0);
