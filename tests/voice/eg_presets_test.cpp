@@ -57,6 +57,17 @@ void writeAll(const fs::path& p, const Bytes& b)
         .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
+// Both dialogs of the shape file: one filter, the folder "data", the extension "eg".
+void expectShapeFileDialog(const ui::FileDialogRequest& r, const char* title)
+{
+    EXPECT_EQ(r.title, title);
+    ASSERT_EQ(r.filters.size(), 1u);
+    EXPECT_EQ(r.filters[0].description, "RO1V EG Shape File(*.eg)");
+    EXPECT_EQ(r.filters[0].pattern, "*.eg");
+    EXPECT_EQ(r.initialFolder, "data");
+    EXPECT_EQ(r.defaultExtension, "eg");
+}
+
 constexpr std::array<std::int32_t, 10> kEGInit = {0, 0, 20, 20, 0, 0, 99, 99, 99, 0};
 
 struct ShapeStrip : test::VoiceTest {
@@ -271,14 +282,8 @@ TEST_F(ShapeStrip, SaveAndOpenKeepTheListAndItsValues)
     click("Vc_OpEGShapeSave");
 
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
-    const auto& save = dialogs.saveRequests[0];
-    EXPECT_EQ(save.title, "Quillon Pad EG Shape File SaveDialog");
-    ASSERT_EQ(save.filters.size(), 1u);
-    EXPECT_EQ(save.filters[0].description, "RO1V EG Shape File(*.eg)");
-    EXPECT_EQ(save.filters[0].pattern, "*.eg");
-    EXPECT_EQ(save.initialFolder, "data");
-    EXPECT_EQ(save.defaultExtension, "eg");
-    EXPECT_TRUE(save.overwritePrompt);
+    expectShapeFileDialog(dialogs.saveRequests[0], "Quillon Pad EG Shape File SaveDialog");
+    EXPECT_TRUE(dialogs.saveRequests[0].overwritePrompt);
     const Bytes saved = readAll(path);
     ASSERT_EQ(saved.size(), 6680u);
     EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 24),
@@ -301,10 +306,7 @@ TEST_F(ShapeStrip, SaveAndOpenKeepTheListAndItsValues)
     open(path);
 
     ASSERT_EQ(dialogs.openRequests.size(), 1u);
-    EXPECT_EQ(dialogs.openRequests[0].title, "Quillon Pad OpenDialog");
-    EXPECT_EQ(dialogs.openRequests[0].filters[0].description, "RO1V EG Shape File(*.eg)");
-    EXPECT_EQ(dialogs.openRequests[0].initialFolder, "data");
-    EXPECT_EQ(dialogs.openRequests[0].defaultExtension, "eg");
+    expectShapeFileDialog(dialogs.openRequests[0], "Quillon Pad OpenDialog");
     EXPECT_EQ(list().items(), kFactoryNames);
     EXPECT_EQ(list().itemIndex(), -1);
     EXPECT_EQ(list().text(), "");
