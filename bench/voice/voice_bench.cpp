@@ -1,11 +1,12 @@
 // One edit on the Voice page, from the bar's change to the bytes handed to the MIDI output,
-// and the refresh of the whole page from the store.
+// an EG shape applied, and the refresh of the whole page from the store.
 #include <benchmark/benchmark.h>
 
 #include "core/main_form.h"
 #include "editor_bench.h"
 #include "platform/midi/recording_backend.h"
 #include "platform/os/settings_folder.h"
+#include "platform/os/sleep.h"
 #include "voice/voice_page.h"
 
 namespace {
@@ -39,6 +40,21 @@ void BM_OperatorEGTimeEditWithItsPicture(benchmark::State& state)
     qp::bench::moveToAndFro(state, e.form.Form().get<qp::ui::ScrollBar>("Vc_OpEGTime2Bar"), 40);
 }
 BENCHMARK(BM_OperatorEGTimeEditWithItsPicture);
+
+// An EG shape applied: "Piano" and "EG Init" in turn, six values typed, stored, drawn and sent
+// each time. The nine 50 ms pauses are left out: they are the synthesizer's pace, not work.
+void BM_ApplyEGShapeWithoutItsPauses(benchmark::State& state)
+{
+    Editor e;
+    qp::os::SleepOverride noPauses([](int) {});
+    auto& list = e.form.Form().get<qp::ui::ComboBox>("Vc_OpPresetEG");
+    int shape = 0;
+    for (auto _ : state) {
+        shape ^= 1;
+        list.userSelect(shape);
+    }
+}
+BENCHMARK(BM_ApplyEGShapeWithoutItsPauses);
 
 void BM_RefreshVoicePage(benchmark::State& state)
 {

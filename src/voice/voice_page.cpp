@@ -29,6 +29,7 @@ VoicePage::VoicePage(core::TMainForm& form)
     addAlgorithm();
     addEnvelopeMembers();
     addOperatorMembers();
+    shapePresets_ = std::make_unique<EGShapePresets>(form_);
     bindFrame();
     form_.setVoicePage(this);
 }
@@ -113,6 +114,7 @@ void VoicePage::RefreshVoiceCommon(int v)
 void VoicePage::refreshOperator(int v)
 {
     const int t = shownOperatorTab();
+    shapePresets_->OperatorShown();
     if (t < core::kOperatorCount)
         RefreshVoicedOperator(v, t);
     else

@@ -6,15 +6,17 @@
 // The page is built in parts, one file each: the frame and its refresh (voice_page.cpp), the
 // name, LFOs, filter and control slots (voice_common.cpp), the algorithm (algorithm.cpp), the
 // envelopes (envelopes.cpp), the operators' refresh and shared rows (operator_refresh.cpp),
-// the two oscillators (operator_voiced.cpp, operator_unvoiced.cpp) and the mutes
-// (operator_mutes.cpp).
+// the two oscillators (operator_voiced.cpp, operator_unvoiced.cpp), the mutes
+// (operator_mutes.cpp) and the EG-shape strip (eg_presets.cpp).
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/main_form.h"
 #include "core/page_services.h"
 #include "core/value_controls.h"
+#include "voice/eg_presets.h"
 #include "voice/operator_members.h"
 
 namespace qp::voice {
@@ -169,6 +171,7 @@ private:
     std::vector<const core::BarPair*> operatorEGRows_;  // the amplitude, then the frequency EG
     std::array<int, 4> envelopeDraws_{};
     OperatorMembers op_;
+    std::unique_ptr<EGShapePresets> shapePresets_;  // the EG-shape strip (eg_presets.cpp)
 };
 
 }  // namespace qp::voice
