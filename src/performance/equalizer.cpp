@@ -94,8 +94,7 @@ void PerformancePage::addEqualizer()
 
 void PerformancePage::enableEqQ(const char* band, bool on)
 {
-    const std::string stem = std::string("Pfm_Effect_EQ_") + band + "Q";
-    for (const char* role : {"Text", "Bar", "Edit"}) window().find(stem + role)->setEnabled(on);
+    enableValueRow(std::string("Pfm_Effect_EQ_") + band + "Q", on);
 }
 
 void PerformancePage::eqShapeClicked(const char* band, int index)
