@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include "protocol/sysex.h"
@@ -340,7 +341,9 @@ void ValueControls::choiceChange(const Choice& c)
 
 void ValueControls::show(const Choice& c, int value)
 {
-    const int index = value - c.member.offset;
+    // A document's value may be any number, one the offset would carry past the int's range.
+    const long long wide = static_cast<long long>(value) - c.member.offset;
+    const int index = wide >= 0 && wide <= std::numeric_limits<int>::max() ? static_cast<int>(wide) : -1;
     if (auto* combo = dynamic_cast<ui::ComboBox*>(&c.control))
         combo->setItemIndex(index);
     else if (auto* radio = dynamic_cast<ui::RadioGroup*>(&c.control))

@@ -93,7 +93,9 @@ struct ChoiceMember {
     const FieldDesc* field = nullptr;
     Select select = Select::Fixed;
     Unit unit{};
-    std::function<void(int index)> also;  // dependents enabled or disabled, before sending
+    // With the value stored (the item index + offset): dependents enabled or disabled, before
+    // sending.
+    std::function<void(int value)> also;
     std::function<void(int index)> after;  // once sent and marked modified
     int offset = 0;  // the stored value is the item index + offset (0 for check boxes)
 };

@@ -35,20 +35,15 @@ const RowValues kOffset{.position = 64, .text = "+0"};
 void valueRow(std::vector<ControlSpec>& s, const std::string& parent, const std::string& name,
               const std::string& caption, int y, RowColumns c, const RowValues& v = {})
 {
-    const std::string stem = kPartPrefix + name;
-    const int barX = c.x + c.labelWidth + 2;
-    const int editX = barX + c.barWidth + 4;
-    s.push_back(label(stem + "Text", parent, caption, {c.x, y + 3, c.labelWidth, 16}));
-    auto b = bar(stem + "Bar", parent, {barX, y + 2, c.barWidth, 17});
+    valueLine(s, kPartPrefix + name, parent, caption, {c.x, y}, c.labelWidth, c.barWidth, c.editWidth);
+    auto& b = s[s.size() - 2];
     b.min = v.min;
     b.max = v.max;
     b.position = v.position;
     b.largeStep = v.largeStep;
-    s.push_back(std::move(b));
-    auto e = edit(stem + "Edit", parent, {editX, y, c.editWidth, 22});
+    auto& e = s.back();
     e.maxLength = v.maxLength;
     e.text = v.text;
-    s.push_back(std::move(e));
 }
 
 struct NamedRow {
@@ -64,14 +59,6 @@ void valueRows(std::vector<ControlSpec>& s, const std::string& parent, std::init
         valueRow(s, parent, r.name, r.caption, y, c, v);
         y += pitch;
     }
-}
-
-// A radio group; items run down its columns.
-ControlSpec radio(const std::string& name, const std::string& parent, const std::string& caption,
-                  std::vector<std::string> items, ui::Rect r, int columns = 2)
-{
-    return {.kind = ControlKind::RadioGroup, .name = kPartPrefix + name, .parent = parent, .bounds = r,
-            .caption = caption, .items = std::move(items), .columns = columns};
 }
 
 ControlSpec list(const std::string& name, const std::string& parent, std::vector<std::string> items, ui::Rect r)
@@ -123,7 +110,7 @@ void partParameter(std::vector<ControlSpec>& s, const std::string& sheet)
 
     const auto effect = g("EffectParaGrp");
     s.push_back(group(effect, grp, "Part Effect Parameter", {6, 114, 278, 88}));
-    s.push_back(radio("InsEffectSw", effect, "InsSw", {"off", "on"}, {6, 18, 60, 64}, 1));
+    s.push_back(radio(g("InsEffectSw"), effect, "InsSw", {6, 18, 60, 64}, {"off", "on"}, 1));
     valueRows(s, effect, {{"DryLevel", "DryLvl"}, {"ReverbSend", "RevSend"}, {"VariationSend", "VarSend"}}, 18, 22,
               {72, 52, 100, 36}, {});
 }
@@ -143,7 +130,7 @@ void tone(std::vector<ControlSpec>& s, const std::string& sheet)
 
     const auto filter = g("Filter_Grp");
     s.push_back(group(filter, grp, "Filter", {210, 16, 204, 184}));
-    s.push_back(radio("FilterSw", filter, "Filter Switch", {"off", "on"}, {6, 16, 120, 40}));
+    s.push_back(radio(g("FilterSw"), filter, "Filter Switch", {6, 16, 120, 40}, {"off", "on"}, 2));
     valueRows(s, filter,
               {{"FilterFreq", "Cutoff Freq"},
                {"FilterReso", "Resonance"},
@@ -181,8 +168,8 @@ void pitch(std::vector<ControlSpec>& s, const std::string& sheet)
     const RowValues bend{.max = 72, .position = 48, .text = "+0"};
     valueRow(s, grp, "PBRange", "PB Range", 70, columns, bend);
     valueRow(s, grp, "PBRangeLo", "PB Range Lo", 96, columns, bend);
-    s.push_back(radio("PortaSw", grp, "Portament Sw", {"off", "on"}, {8, 122, 110, 44}));
-    s.push_back(radio("PortaMode", grp, "Portament Mode", {"fingerd", "fulltime"}, {124, 122, 158, 44}));
+    s.push_back(radio(g("PortaSw"), grp, "Portament Sw", {8, 122, 110, 44}, {"off", "on"}, 2));
+    s.push_back(radio(g("PortaMode"), grp, "Portament Mode", {124, 122, 158, 44}, {"fingerd", "fulltime"}, 2));
     valueRow(s, grp, "PortaTime", "Porta Time", 174, columns);
 }
 
@@ -191,9 +178,10 @@ void other(std::vector<ControlSpec>& s, const std::string& sheet)
 {
     const auto grp = g("OtherGrp");
     s.push_back(group(grp, sheet, "Other", {298, 240, 624, 228}));
-    s.push_back(radio("MonoPoly", grp, "Mono/Poly Mode", {"mono", "poly"}, {6, 16, 160, 58}));
-    s.push_back(radio("MonoPriority", grp, "Mono Priority", {"last", "top", "bottom", "first"}, {170, 16, 200, 58}));
-    s.push_back(radio("SustainRcvSw", grp, "Sustain Rcv Sw", {"off", "on"}, {374, 16, 160, 58}));
+    s.push_back(radio(g("MonoPoly"), grp, "Mono/Poly Mode", {6, 16, 160, 58}, {"mono", "poly"}, 2));
+    s.push_back(
+        radio(g("MonoPriority"), grp, "Mono Priority", {170, 16, 200, 58}, {"last", "top", "bottom", "first"}, 2));
+    s.push_back(radio(g("SustainRcvSw"), grp, "Sustain Rcv Sw", {374, 16, 160, 58}, {"off", "on"}, 2));
 
     const auto velocity = g("VelocityGrp");
     s.push_back(group(velocity, grp, "Velocity", {6, 78, 200, 118}));

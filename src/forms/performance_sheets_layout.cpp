@@ -86,7 +86,7 @@ void fseqGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
     const std::string speed = "Pfm_Fseq_SpeedGrp";
     s.push_back(group(speed, g, "Speed", {6, 180, 260, 108}));
     s.push_back(radio("Pfm_Fseq_SpeedSelect", speed, "Select", {6, 14, 62, 56}, {"midi", "%"}, 1));
-    auto midi = radio("Pfm_Fseq_Speedmidi", speed, "midi", {72, 14, 180, 62},
+    auto midi = radio("Pfm_Fseq_Speedmidi", speed, "midi", {72, 14, 180, 68},
                       {"midi1/4", "midi1/2", "midi", "midi2/1", "midi4/1"}, 2);
     midi.enabled = false;
     s.push_back(midi);

@@ -5,7 +5,6 @@
 #include "forms/performance_layout.h"
 #include "performance/performance_page.h"
 #include "platform/ui/image.h"
-#include "protocol/sysex.h"
 
 namespace qp::performance {
 
@@ -73,8 +72,7 @@ void PerformancePage::enableCtrlRow(int row, int dest)
 void PerformancePage::sendPacked(const core::FieldDesc& field, int row)
 {
     // One field of the group builds the message: the field table gathers the whole group.
-    if (const auto message = core::buildParameterChange(form_.Store(), field, core::Unit{row}))
-        form_.SendSysEx(*message);
+    sendField(field, core::Unit{row});
     form_.MarkModified();
 }
 

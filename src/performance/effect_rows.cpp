@@ -2,7 +2,6 @@
 // addresses, ranges and texts follow the block's current type.
 #include "performance/performance_page.h"
 #include "protocol/effect_tail_mirror.h"
-#include "protocol/sysex.h"
 
 namespace qp::performance {
 
@@ -120,8 +119,7 @@ void PerformancePage::Pfm_Effect_TypeChange()
     static const core::FieldDesc* const typeFields[3] = {&core::fieldOf(&core::TPfmEffect::ReverbType),
                                                          &core::fieldOf(&core::TPfmEffect::VariationType),
                                                          &core::fieldOf(&core::TPfmEffect::InsertionType)};
-    if (const auto message = core::buildParameterChange(form_.Store(), *typeFields[block], core::Unit{}))
-        form_.SendSysEx(*message);
+    sendField(*typeFields[block]);
     form_.MarkModified();
     list.setFocus();
 }

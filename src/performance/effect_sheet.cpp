@@ -85,8 +85,7 @@ void PerformancePage::addEffectSends()
 
 void PerformancePage::enablePartSends(int part, bool on)
 {
-    for (const char* level : kLevelStems)
-        for (const char* role : {"Text", "Bar", "Edit"}) window().find(partStem(part) + level + role)->setEnabled(on);
+    for (const char* level : kLevelStems) enableValueRow(partStem(part) + level, on);
 }
 
 void PerformancePage::showPartSwitch(int part, bool on)

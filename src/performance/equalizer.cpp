@@ -27,6 +27,15 @@ const core::FieldDesc& eqField(const std::string& band, const char* value)
     return *field;
 }
 
+// A Q of 0..119 reads 0.1 to 12.0. A stored value beyond (a document may hold any number) has no
+// text, as a frequency beyond its list has none.
+std::function<std::string(int)> qText(const core::FieldDesc& q)
+{
+    return [min = q.min, max = q.max](int p) {
+        return p >= min && p <= max ? tables::tenthsText(p + 1) : std::string();
+    };
+}
+
 // The picture of a pair of band shapes (0 shelving, 1 peaking).
 const char* eqPictureName(int low, int high)
 {
@@ -67,7 +76,7 @@ void PerformancePage::addEqualizer()
                                                               .largeStep = 10,
                                                               .pageStep = 10,
                                                               .shown = core::Shown::Text,
-                                                              .text = [](int p) { return tables::tenthsText(p + 1); }});
+                                                              .text = qText(eqField(band.name, "Q"))});
     }
     // A shape brings its picture and, when peaking, its own Q; a picture that can't be read does
     // not keep the shape from reaching the synthesizer, and is reported once it has.
@@ -85,8 +94,7 @@ void PerformancePage::addEqualizer()
 
 void PerformancePage::enableEqQ(const char* band, bool on)
 {
-    const std::string stem = std::string("Pfm_Effect_EQ_") + band + "Q";
-    for (const char* role : {"Text", "Bar", "Edit"}) window().find(stem + role)->setEnabled(on);
+    enableValueRow(std::string("Pfm_Effect_EQ_") + band + "Q", on);
 }
 
 void PerformancePage::eqShapeClicked(const char* band, int index)

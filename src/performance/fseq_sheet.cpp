@@ -4,7 +4,7 @@
 #include "forms/performance_layout.h"
 #include "performance/performance_page.h"
 #include "platform/ui/pages.h"
-#include "protocol/sysex.h"
+#include "tables/value_texts.h"
 
 namespace qp::performance {
 
@@ -18,13 +18,6 @@ using core::TPfmFseq;
 namespace {
 
 constexpr int kStepBarMax = 511;  // the start-offset and loop bars before a sequence lowers them
-
-// The speed bar's position as a percentage with one decimal: 0 is "10.0", 4900 "500.0".
-std::string speedText(int position)
-{
-    const int tenths = position + 100;
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
 
 const ui::RadioGroup& radioOf(const core::Choice& c)
 {
@@ -56,7 +49,8 @@ void PerformancePage::addFseqSheet()
                                .pageStep = 500,
                                .shown = Shown::Text,
                                .maxLength = 5,
-                               .text = speedText});
+                               // The bar's position as a percentage with one decimal: 0 is "10.0".
+                               .text = [](int position) { return tables::tenthsText(position + 100); }});
     const auto plain = [&](const char* stem, auto member, int maxLength) {
         return &f.add(BarMember{.stem = stem, .field = &fieldOf(member), .largeStep = 10, .maxLength = maxLength});
     };
@@ -201,7 +195,7 @@ void PerformancePage::sendSelection(const core::FieldDesc& field)
 {
     // Moving a bar enables it: the mode decides again what stays usable.
     applyModeRule();
-    if (const auto message = core::buildParameterChange(form_.Store(), field, {})) form_.SendSysEx(*message);
+    sendField(field);
     // While the program starts, a selection is the synthesizer's own state, not an edit.
     if (form_.StartingUp == 0) form_.MarkModified();
 }
@@ -261,8 +255,7 @@ void PerformancePage::Pfm_Fseq_FseqBankClick()
     fseq_.preset->setEnabled(!internal);
     // The sequence number goes out first, then the bank.
     const bool selected = internal ? selectInternal() : selectPreset();
-    if (const auto message = core::buildParameterChange(form_.Store(), fieldOf(&TPfmFseq::FseqBank), {}))
-        form_.SendSysEx(*message);
+    sendField(fieldOf(&TPfmFseq::FseqBank));
     // Without a sequence to choose the bank change is still an edit.
     if (!selected && form_.StartingUp == 0) form_.MarkModified();
 }
@@ -283,8 +276,7 @@ void PerformancePage::Pfm_Fseq_SpeedSelectClick()
         fseq_.speed->edit.setFocus();
     const bool ratioShown = radioOf(*fseq_.speedmidi).itemIndex() >= 0;
     if (!midi || ratioShown) {
-        const auto& field = midi ? fieldOf(&TPfmFseq::Speedmidi) : fieldOf(&TPfmFseq::Speed);
-        if (const auto message = core::buildParameterChange(form_.Store(), field, {})) form_.SendSysEx(*message);
+        sendField(midi ? fieldOf(&TPfmFseq::Speedmidi) : fieldOf(&TPfmFseq::Speed));
     }
     form_.MarkModified();
 }

@@ -136,8 +136,7 @@ void PerformancePage::enablePartVolume(bool on) { enablePartRows({"Volume"}, on)
 
 void PerformancePage::enablePartRows(std::initializer_list<const char*> names, bool on)
 {
-    for (const char* name : names)
-        for (const char* role : {"Text", "Bar", "Edit"}) window().find(kPrefix + name + role)->setEnabled(on);
+    for (const char* name : names) enableValueRow(kPrefix + name, on);
 }
 
 void PerformancePage::Pfm_Part_FilterSwClick()

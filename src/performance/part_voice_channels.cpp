@@ -3,7 +3,6 @@
 #include "core/page_selection.h"
 #include "performance/performance_page.h"
 #include "performance/receive_channels.h"
-#include "protocol/sysex.h"
 
 namespace qp::performance {
 
@@ -29,17 +28,6 @@ void PerformancePage::addPartVoiceChannels()
     bind("Pfm_Part_RcvCh", &PerformancePage::Pfm_Part_RcvChChange);
     bind("Pfm_Part_RcvChMax", &PerformancePage::Pfm_Part_RcvChMaxChange);
 }
-
-namespace {
-
-// Sends the part's field as the store now holds it.
-void sendPartField(core::TMainForm& form, std::int32_t core::TPfmPart::*member, int part)
-{
-    if (const auto message = core::buildParameterChange(form.Store(), core::fieldOf(member), core::Unit{part}))
-        form.SendSysEx(*message);
-}
-
-}  // namespace
 
 void PerformancePage::buildProgramList(int bank)
 {
@@ -84,7 +72,7 @@ void PerformancePage::Pfm_Part_BankNumChange()
     if (bank < 0) return;
     const int part = core::shownPart(window());
     form_.Store().PfmPart[part].BankNum = bank;
-    sendPartField(form_, &core::TPfmPart::BankNum, part);
+    sendField(core::fieldOf(&core::TPfmPart::BankNum), core::Unit{part});
     buildProgramList(bank);
     // The program number stays across banks.
     if (bank != kBankOff)
@@ -100,7 +88,7 @@ void PerformancePage::Pfm_Part_PrgNumChange()
     // With bank "off" the list is empty: the part keeps its program number, which goes out
     // again, and there is no voice to fetch.
     if (program >= 0) form_.Store().PfmPart[part].PrgNum = program;
-    sendPartField(form_, &core::TPfmPart::PrgNum, part);
+    sendField(core::fieldOf(&core::TPfmPart::PrgNum), core::Unit{part});
     if (program >= 0) form_.DataRcvVcClick(part);
     form_.MarkModified();
 }
@@ -126,7 +114,7 @@ void PerformancePage::Pfm_Part_RcvChChange()
         window().get<ui::ComboBox>("Pfm_Part_RcvChMax").setItemIndex(shown);
         stored.RcvChMax = shown;
     }
-    sendPartField(form_, &core::TPfmPart::RcvCh, part);
+    sendField(core::fieldOf(&core::TPfmPart::RcvCh), core::Unit{part});
     form_.MarkModified();
 }
 
@@ -144,7 +132,7 @@ void PerformancePage::Pfm_Part_RcvChMaxChange()
         list.setItemIndex(fittedRangeEnd(stored.RcvCh, end, rangeRoom(partChannelsOf(form_.Store()), part)));
         stored.RcvChMax = list.itemIndex();
     }
-    sendPartField(form_, &core::TPfmPart::RcvChMax, part);
+    sendField(core::fieldOf(&core::TPfmPart::RcvChMax), core::Unit{part});
     form_.MarkModified();
 }
 

@@ -2,6 +2,7 @@
 
 #include "forms/performance_layout.h"
 #include "platform/ui/layout.h"
+#include "protocol/sysex.h"
 
 namespace qp::performance {
 
@@ -36,6 +37,16 @@ PerformancePage::~PerformancePage()
     window().get<ui::TabControl>("Pfm_Effect_Tab").onChange = nullptr;
     window().get<ui::ComboBox>("Pfm_Effect_Type").onChange = nullptr;
     unbindFseqControlSystemSheet();
+}
+
+void PerformancePage::enableValueRow(const std::string& stem, bool on)
+{
+    for (const char* role : {"Text", "Bar", "Edit"}) window().find(stem + role)->setEnabled(on);
+}
+
+void PerformancePage::sendField(const core::FieldDesc& field, core::Unit unit)
+{
+    if (const auto message = core::buildParameterChange(form_.Store(), field, unit)) form_.SendSysEx(*message);
 }
 
 void PerformancePage::RefreshPerformancePages()

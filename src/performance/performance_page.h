@@ -132,6 +132,10 @@ private:
     // for "off".
     void buildProgramList(int bank);
     ui::Window& window() { return form_.Form(); }
+    // The label, bar and edit box of the value row <stem>, on or off.
+    void enableValueRow(const std::string& stem, bool on);
+    // Sends the field of `unit` as the store now holds it.
+    void sendField(const core::FieldDesc& field, core::Unit unit = {});
 
     // The "FSEQ , Control & System" sheet.
     void addFseqSheet();

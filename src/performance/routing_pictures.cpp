@@ -95,9 +95,12 @@ std::array<int, 8> insertionRoutingCoordinates(int dpi)
 {
     // The scale is held in single precision, as the screen's resolution over 96.
     const float scale = static_cast<float>(dpi) / 96.0f;
-    constexpr int k[8] = {66, 1, 45, 40, 23, 80, 1, 119};
+    // At 96 dots per inch the lines meet the diagram's rows and the insertion's inlets.
     std::array<int, 8> out{};
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<int>(static_cast<float>(k[i]) * scale);
+    for (std::size_t p = 0; p < 4; ++p) {
+        out[2 * p] = static_cast<int>(static_cast<float>(d::kTurnX[p]) * scale);
+        out[2 * p + 1] = static_cast<int>(static_cast<float>(d::kRowY[p]) * scale);
+    }
     return out;
 }
 

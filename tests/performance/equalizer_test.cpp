@@ -1,6 +1,7 @@
 // The equalizer: its three bands on the wire, the band shapes with their pictures and Q
 // controls, and what happens when a picture can't be read.
 #include <filesystem>
+#include <limits>
 
 #include "effect_fixture.h"
 #include "platform/ui/picture.h"
@@ -141,4 +142,23 @@ TEST_F(Equalizer, WhileATransferRunsAMissingPictureWaitsForTheSheetToBeShown)
     // The controls work.
     bar("LowQ").setPosition(10);
     EXPECT_EQ(sent(), (std::vector<Bytes>{pc(0x10, 0x01, 0x36, 0, 11)}));
+}
+
+// A document may hold values beyond the bars: each bar stops at its end, a value that has no
+// text shows none, and nothing is sent or stored.
+TEST_F(Equalizer, ValuesBeyondTheBarsShowNoText)
+{
+    auto& e = store().PfmEffect;
+    e.EQ_LowFreq = 300;
+    e.EQ_LowQ = std::numeric_limits<std::int32_t>::max();
+    e.EQ_MidQ = 120;
+    e.EQ_HighQ = -5;
+    page->RefreshPerformancePages();
+    EXPECT_EQ(bar("LowFreq").position(), 36);
+    EXPECT_EQ(bar("LowQ").position(), 119);
+    EXPECT_EQ(bar("MidQ").position(), 119);
+    EXPECT_EQ(bar("HighQ").position(), 0);
+    for (const char* stem : {"LowFreq", "LowQ", "MidQ", "HighQ"}) EXPECT_EQ(edit(stem).text(), "") << stem;
+    EXPECT_EQ(e.EQ_LowQ, std::numeric_limits<std::int32_t>::max());
+    EXPECT_TRUE(sent().empty());
 }

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QWidget>
 #include <cstring>
+#include <limits>
 
 #include "page_fixture.h"
 #include "protocol/fseq_fixture.h"
@@ -281,6 +282,13 @@ TEST_F(FseqSheet, TheRefreshShowsTheStoreAndSendsNothing)
     EXPECT_EQ(text("Pfm_Fseq_SpeedEdit"), "10.0");
     EXPECT_EQ(text("Pfm_Fseq_LevelVelEdit"), "-64");
     EXPECT_EQ(fseq.Mode, 0);
+
+    // The mode is shown one below its stored number: the lowest number a document can hold
+    // shows no item too.
+    fseq.Mode = std::numeric_limits<std::int32_t>::min();
+    page->RefreshPerformancePages();
+    EXPECT_EQ(radio("Pfm_Fseq_Mode").itemIndex(), -1);
+    EXPECT_TRUE(sent().empty());
 }
 
 // The memory's buttons on the sheet: the test shows a file's values without the two velocity

@@ -1,4 +1,8 @@
 // The page's frame: its sheets, the strip's lists, and the part tab that chooses the part.
+#include <QApplication>
+#include <QRadioButton>
+#include <QStyle>
+
 #include "page_fixture.h"
 
 using namespace qp;
@@ -59,4 +63,19 @@ TEST_F(Frame, ThePartTabChoosesThePartShownAndEdited)
     EXPECT_EQ(get<ui::EditBox>("Pfm_Part_VolumeEdit").text(), "127");
 
     EXPECT_EQ(sent(), (std::vector<Bytes>{pc(0x32, 0, 0x0B, 0, 40)}));
+}
+
+// Every radio button of the three sheets stands whole: a group box too low for its rows cuts
+// the round marks off at the top and bottom.
+TEST_F(Frame, NoRadioButtonIsCutOff)
+{
+    const int mark = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight);
+    auto& sheets = get<ui::PageControl>("Pfm_PageControl");
+    for (int i = 0; i < sheets.pageCount(); ++i) {
+        auto& sheet = sheets.page(i);
+        sheets.setActivePage(sheet);
+        QApplication::processEvents();
+        for (const auto* button : sheet.widget()->findChildren<QRadioButton*>())
+            EXPECT_GE(button->height(), mark) << sheet.name() << ": " << button->text().toStdString();
+    }
 }

@@ -266,7 +266,9 @@ RadioGroup::RadioGroup(std::string name, QWidget* parent) : Control(std::move(na
     buttons_ = new QButtonGroup(box_);
     buttons_->setExclusive(true);
     grid_ = new QGridLayout(box_);
-    grid_->setContentsMargins(6, 2, 6, 2);
+    // The box keeps room for its caption and frame already; a margin above and below the rows
+    // would take the height a low box needs for the round marks.
+    grid_->setContentsMargins(6, 0, 6, 0);
     grid_->setSpacing(0);
     QObject::connect(buttons_, &QButtonGroup::idClicked, box_, [this](int id) { userClick(id); });
 }
