@@ -43,7 +43,7 @@ void PerformancePage::addEffectSheet()
     addEffectSends();
     addEffectRows();
     addEqualizer();
-    drawEffectDiagram();
+    window().get<ui::Image>("Pfm_Effect_ImageIndividual").setStretch(true);
     // The numbers over the diagram: white on its black boxes.
     for (int p = 0; p < core::kPartCount; ++p)
         for (int c = 0; c < 3; ++c) ui::setTextColor(window().get<ui::Label>(partNumber(c, p)), ui::Colors::White);
@@ -155,6 +155,11 @@ void PerformancePage::RefreshEffects()
 
 void PerformancePage::Pfm_Effect_TabSheetShow()
 {
+    // The diagram never changes: it is drawn when the sheet is first shown, not at start-up.
+    if (!effectDiagramDrawn_) {
+        drawEffectDiagram();
+        effectDiagramDrawn_ = true;
+    }
     form_.UpdatingControls = 1;
     RefreshEffects();
     RefreshEQ();

@@ -220,6 +220,7 @@ private:
     std::array<const core::BarPair*, core::kEffectRowCount> rows_{};
     std::array<const core::Choice*, 2> eqShapes_{};    // low, high
     std::array<const core::BarPair*, 9> eqValues_{};  // freq, gain, Q of low, mid, high
+    bool effectDiagramDrawn_ = false;
     std::string eqPictureError_;  // not reported yet
     std::filesystem::path shownEqPicture_;
     // The part sheet's members that a refresh shows straight from their field.

@@ -283,7 +283,6 @@ void PerformancePage::drawEffectDiagram()
     const Drawing drawing = effectDiagram();
     image.setBitmapSize(drawing.width, drawing.height);
     paint(*image.canvas(), drawing);
-    window().get<ui::Image>("Pfm_Effect_ImageIndividual").setStretch(true);
 }
 
 }  // namespace qp::performance
