@@ -101,9 +101,9 @@ void controlSheets(std::vector<ControlSpec>& s)
         const std::string sheetName = i < 5 ? "Vc_FormantTabSheet" : "Vc_FmTabSheet";
         const int n = static_cast<int>(i % 5);
         s.push_back(group(slot.group, sheetName, slot.caption, {7, tops[n], 248, n == 4 ? 84 : 83}));
-        s.push_back(label(slot.prefix + "OperatorText", slot.group, "Operator", {9, 26, 56, 14}));
-        s.push_back(combo(slot.prefix + "Operator", slot.group, {67, 22, 61, 21}, slotOperatorItems()));
-        s.push_back(radio(slot.prefix + "Parameter", slot.group, "Parameter", {134, 7, 106, 46},
+        s.push_back(label(slot.prefix + "OperatorText", slot.group, "Operator", {9, 26, 50, 14}));
+        s.push_back(combo(slot.prefix + "Operator", slot.group, {61, 22, 54, 21}, slotOperatorItems()));
+        s.push_back(radio(slot.prefix + "Parameter", slot.group, "Parameter", {120, 5, 124, 50},
                           {"off", "out", "freq", "width"}, 2));
         valuePair(s, slot.group, slot.prefix + "CtlDepth", "Control Depth", {9, 60, 78, 14}, {90, 58, 118, 17},
                   {211, 58, 30, 19}, signedValues(127, 64, 10, 3));

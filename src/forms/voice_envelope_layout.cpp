@@ -15,6 +15,9 @@ ControlSpec picture(const std::string& name, const std::string& parent, ui::Rect
     return {.kind = ControlKind::Image, .name = name, .parent = parent, .bounds = r};
 }
 
+// The captions above the envelope columns are a size smaller than the page's text.
+constexpr int kEnvelopeCaptionPixels = 9;
+
 // Envelope columns: a caption above a vertical bar above an edit box.
 struct Column {
     const char* name;  // Time1, Lv1, ...
@@ -118,6 +121,7 @@ void operatorEGGroups(std::vector<ControlSpec>& s)
         const int left = 8 + 29 * i;
         s.push_back(label(std::string("Vc_OpEGText") + columns[i], eg, columns[i], {left, 142, 29, 14}));
         s.back().centred = true;
+        s.back().fontPixels = kEnvelopeCaptionPixels;  // "Time1" fills its narrow column
         valuePair(s, eg, std::string("Vc_OpEG") + columns[i], "", {}, {left + 6, 157, 17, 54},
                   {left + 2, 213, 25, 18}, {.max = 99, .position = 99, .largeStep = 10}, true);
     }

@@ -36,11 +36,11 @@ void voicedOscillator(std::vector<ControlSpec>& s)
 {
     const std::string g = "Vc_VOpOSCGrp";
     s.push_back(group(g, "Vc_TabSheet", "OSC", kOscillator));
-    s.push_back(radio("Vc_VOpFseqSw", g, "Fseq Switch", {6, 14, 84, 34}, kOffOn, 2));
-    s.push_back(label("Vc_VOpFormText", g, "Form", {96, 16, 40, 14}));
-    s.push_back(combo("Vc_VOpForm", g, {96, 30, 80, 20}, {"sine", "all1", "all2", "odd1", "odd2", "res1", "res2", "frmt"}));
+    s.push_back(radio("Vc_VOpFseqSw", g, "Fseq Switch", {6, 14, 98, 34}, kOffOn, 2));
+    s.push_back(label("Vc_VOpFormText", g, "Form", {108, 16, 40, 14}));
+    s.push_back(combo("Vc_VOpForm", g, {108, 30, 68, 20}, {"sine", "all1", "all2", "odd1", "odd2", "res1", "res2", "frmt"}));
     row(s, g, "Vc_VOpFseqTrk", "FseqTrack", kLeft, 54, {.max = 7, .largeStep = 5, .maxLength = 1, .text = "1"});
-    s.push_back(radio("Vc_VOpFreqMode", g, "FreqMode", {6, 72, 110, 34}, {"ratio", "fixed"}, 2));
+    s.push_back(radio("Vc_VOpFreqMode", g, "FreqMode", {6, 72, 120, 34}, {"ratio", "fixed"}, 2));
     frequency(s, g, "Vc_VOp", 110, 31, 1, 99, "1.000", {128, 117, 38, 20});
     row(s, g, "Vc_VOpFreqScaling", "FreqScaling", kLeft, 148, {.max = 99, .largeStep = 10});
     row(s, g, "Vc_VOpTranspose", "Transpose", kLeft, 166, signedValues(48, 24, 4, 3));
@@ -50,12 +50,12 @@ void voicedOscillator(std::vector<ControlSpec>& s)
     row(s, g, "Vc_VOpSkirt", "Skirt", kLeft, 238, {.max = 7, .maxLength = 1});
 
     row(s, g, "Vc_VOpOutputLvl", "Output Level", kRight, 16, {.max = 99, .largeStep = 10});
-    s.push_back(radio("Vc_VOpKeySync", g, "KeySync", {186, 34, 84, 34}, kOffOn, 2));
-    s.push_back(label("Vc_VOpLSBPText", g, "LS BP", {276, 46, 28, 14}));
+    s.push_back(radio("Vc_VOpKeySync", g, "KeySync", {186, 34, 98, 34}, kOffOn, 2));
+    s.push_back(label("Vc_VOpLSBPText", g, "LS BP", {288, 46, 28, 14}));
     // The level-scaling break points run from "A -1" (note 21) to "C 8".
     std::vector<std::string> breakPoints;
     for (int n = 0; n < 100; ++n) breakPoints.push_back(noteName(n + 21));
-    s.push_back(combo("Vc_VOpLSBP", g, {306, 42, 62, 20}, breakPoints));
+    s.push_back(combo("Vc_VOpLSBP", g, {318, 42, 54, 20}, breakPoints));
     const std::vector<std::string> curves = {"-lin", "-exp", "+exp", "+lin"};
     row(s, g, "Vc_VOpLSLeftDepth", "LS LeftDepth", kRight, 74, {.max = 99, .largeStep = 10});
     s.push_back(radio("Vc_VOpLSLeftCrv", g, "LS LeftCrv", {186, 92, 184, 48}, curves, 2));
@@ -74,17 +74,18 @@ void unvoicedOscillator(std::vector<ControlSpec>& s)
     auto box = group(g, "Vc_TabSheet", "OSC", kOscillator);
     box.visible = false;
     s.push_back(box);
-    s.push_back(radio("Vc_UOpFseqSw", g, "Fseq Switch", {6, 14, 84, 34}, kOffOn, 2));
-    s.push_back(label("Vc_UOpFseqTrkText", g, "FseqTrack", {96, 30, 84, 14}));
+    s.push_back(radio("Vc_UOpFseqSw", g, "Fseq Switch", {6, 14, 98, 34}, kOffOn, 2));
+    s.push_back(label("Vc_UOpFseqTrkText", g, "FseqTrack", {108, 30, 84, 14}));
     // "LinkFF" joins while the voiced partner has the form "frmt".
-    s.push_back(radio("Vc_UOpFreqMode", g, "FreqMode", {6, 50, 186, 34}, {"normal", "LinkF0"}, 3));
+    s.push_back(radio("Vc_UOpFreqMode", g, "FreqMode", {6, 50, 196, 34}, {"normal", "LinkF0"}, 3));
     frequency(s, g, "Vc_UOp", 88, 21, 14, 127, "110.0", kUOpFreqCoarseEditNormal);
     row(s, g, "Vc_UOpFreqScaling", "FreqScaling", kLeft, 128, {.max = 99, .largeStep = 10});
     row(s, g, "Vc_UOpTranspose", "Transpose", kLeft, 146, signedValues(48, 24, 4, 3));
 
     // The right column leaves the frequency modes their room.
     RowColumns right = kRight;
-    right.x = 196;
+    right.x = 204;
+    right.labelWidth = 66;
     row(s, g, "Vc_UOpBandWidth", "BandWidth", right, 16, {.max = 99, .largeStep = 10});
     row(s, g, "Vc_UOpResonance", "Resonance", right, 34, {.max = 7, .maxLength = 1});
     row(s, g, "Vc_UOpSkirt", "Skirt", right, 52, {.max = 7, .maxLength = 1});
@@ -103,7 +104,7 @@ void operatorSensitivities(std::vector<ControlSpec>& s)
                                                         {"Vc_OpSnsWidthBias", "WidthBias"}};
     int y = 14;
     for (const auto& [stem, caption] : rows) {
-        row(s, sns, stem, caption, {.x = 6, .labelWidth = 62, .barWidth = 56, .editWidth = 26}, y,
+        row(s, sns, stem, caption, {.x = 6, .labelWidth = 64, .barWidth = 54, .editWidth = 26}, y,
             signedValues(14, 7, 1, 2));
         y += 18;
     }

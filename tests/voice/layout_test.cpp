@@ -1,5 +1,9 @@
 // The Voice page's layout: every control inside its group and clear of its neighbours, and the
 // page within the main window.
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
 #include <QWidget>
 #include <map>
 
@@ -68,4 +72,35 @@ TEST_F(PageLayout, ThePageAndItsCommonSheetsHoldTheirControls)
     inside("Vc_FormantTabSheet", "Vc_Formant5Grp");
     inside("Vc_FmTabSheet", "Vc_Fm5Grp");
     inside("Vc_PitchEGTabSheet", "Vc_PitchEGVelocitySensEdit");
+}
+
+// Every radio button of the page stands whole, its round mark and its text: a group too narrow
+// for its columns lays the next item's mark over the text. Both operator kinds' groups and
+// the "LinkFF" item are shown.
+TEST_F(PageLayout, NoRadioButtonIsCutOff)
+{
+    form->Store().Voice[0].VoicedOp[0].Form = 7;  // "frmt": the unvoiced mode offers "LinkFF"
+    voicePage->RefreshVoicePage(0);
+    const int mark = QApplication::style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight);
+    const auto check = [&] {
+        QApplication::processEvents();
+        for (const auto* button : get<ui::TabSheet>("Vc_TabSheet").widget()->findChildren<QRadioButton*>()) {
+            if (!button->isVisibleTo(form->Form().widget())) continue;
+            const std::string text = button->parentWidget()->objectName().toStdString() + ": " +
+                                     button->text().toStdString();
+            EXPECT_GE(button->height(), mark) << text;
+            EXPECT_GE(button->width(), button->sizeHint().width()) << text;
+        }
+        for (const auto* label : get<ui::TabSheet>("Vc_TabSheet").widget()->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(form->Form().widget()) || label->text().isEmpty()) continue;
+            EXPECT_GE(label->width(), label->sizeHint().width()) << "label " << label->text().toStdString();
+        }
+    };
+    auto& sheets = get<ui::PageControl>("Vc_CommonPageControl");
+    for (int i = 0; i < sheets.pageCount(); ++i) {
+        sheets.setActivePage(sheets.page(i));
+        check();
+    }
+    chooseOperator(8);
+    check();
 }
