@@ -30,6 +30,7 @@ struct OperatorMembers {
     std::vector<OperatorRow> shared;        // sensitivities and modulation depths
 
     const core::Choice* vFseqSw = nullptr;
+    const core::BarPair* vFseqTrk = nullptr;
     const core::Choice* vForm = nullptr;
     const core::Choice* vFreqMode = nullptr;
     const core::BarPair* vCoarse = nullptr;

@@ -185,8 +185,11 @@ void VoicePage::RefreshUnvoicedOperator(int v, int k)
 
     auto& fseqSw = dynamic_cast<ui::RadioGroup&>(op_.uFseqSw->control);
     families_.show(*op_.uFseqSw, op.FseqSw);
-    // The operator plays on its voiced partner's formant-sequence track.
-    window().get<ui::Label>("Vc_UOpFseqTrkText").setCaption("FseqTrack = " + std::to_string(partner.FseqTrk + 1));
+    // The operator plays on its voiced partner's formant-sequence track, named as the
+    // partner's track bar shows it (a document may hold any number there).
+    const auto& track = op_.vFseqTrk->bar;
+    const int shownTrack = std::clamp<std::int32_t>(partner.FseqTrk, track.min(), track.max());
+    window().get<ui::Label>("Vc_UOpFseqTrkText").setCaption("FseqTrack = " + std::to_string(shownTrack + 1));
 
     // "LinkFF" is offered while the partner's form is "frmt".
     auto& mode = dynamic_cast<ui::RadioGroup&>(op_.uFreqMode->control);

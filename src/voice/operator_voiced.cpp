@@ -41,10 +41,10 @@ void VoicePage::addVoicedOscillator()
     o.vFreqMode = &f.add(operatorChoice("Vc_VOpFreqMode", field(&TVcVoicedOp::FreqMode)));
     auto track = operatorPair("Vc_VOpFseqTrk", field(&TVcVoicedOp::FseqTrk), 5, 1, 1);
     track.shown = core::Shown::PlusOne;
-    const auto* trackPair = &f.add(track);
+    o.vFseqTrk = &f.add(track);
     const auto row = [](const core::BarPair* p) { return OperatorRow{.pair = p, .voiced = p->member.field}; };
     const auto choiceRow = [](const core::Choice* c) { return OperatorRow{.choice = c, .voiced = c->member.field}; };
-    o.voicedHead = {choiceRow(o.vFseqSw), row(trackPair), choiceRow(o.vForm), choiceRow(o.vFreqMode)};
+    o.voicedHead = {choiceRow(o.vFseqSw), row(o.vFseqTrk), choiceRow(o.vForm), choiceRow(o.vFreqMode)};
 
     // Coarse and fine share one edit, which shows the frequency of both bars.
     const auto freqText = [this](int) { return voicedFreqText(); };

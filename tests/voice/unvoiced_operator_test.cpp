@@ -1,6 +1,8 @@
 // The unvoiced operator's frequency modes: its own frequency kept aside while it follows the
 // voiced partner, the "LinkFF" item that comes and goes with the partner's form, and the edit
 // that turns into plain text.
+#include <limits>
+
 #include "voice/operator_states.h"
 #include "voice_fixture.h"
 
@@ -150,4 +152,17 @@ TEST_F(Unvoiced, ARefreshInLinkFFShowsThePartnersFrequencyAsPlainText)
     EXPECT_EQ(freq().background(), ui::EditBox::Background::Window);
     EXPECT_TRUE(freq().tabStop());
     EXPECT_EQ(mode().itemCount(), 2);
+}
+
+// A document may hold any number as the partner's track: the label names the track that the
+// partner's own track bar shows for it, the nearest of 1..8.
+TEST_F(Unvoiced, APartnersTrackBeyondItsRangeNamesTheNearestTrack)
+{
+    op().FseqSw = 1;
+    for (const auto& [stored, caption] : {std::pair{std::numeric_limits<std::int32_t>::max(), "FseqTrack = 8"},
+                                          std::pair{std::numeric_limits<std::int32_t>::min(), "FseqTrack = 1"}}) {
+        store().Voice[0].VoicedOp[0].FseqTrk = stored;
+        voicePage->RefreshVoicePage(0);
+        EXPECT_EQ(get<ui::Label>("Vc_UOpFseqTrkText").caption(), caption) << stored;
+    }
 }
