@@ -56,25 +56,6 @@ BarMember egLevel(const std::string& stem, const core::FieldDesc& f)
             .maxLength = 3};
 }
 
-BarMember plain(const std::string& stem, const core::FieldDesc& f, Select select, int step, int maxLength)
-{
-    return {.stem = stem, .field = &f, .select = select, .largeStep = step, .pageStep = step, .maxLength = maxLength};
-}
-
-BarMember centred(const std::string& stem, const core::FieldDesc& f, Select select, int centre, int step, int maxLength)
-{
-    return {.stem = stem,
-            .family = Family::Signed,
-            .field = &f,
-            .select = select,
-            .rest = centre,
-            .largeStep = step,
-            .pageStep = step,
-            .shown = Shown::Signed,
-            .centre = centre,
-            .maxLength = maxLength};
-}
-
 // An operator member serves both operator kinds.
 BarMember forOperators(BarMember m, UnvoicedField unvoiced)
 {
@@ -119,14 +100,16 @@ void VoicePage::addEnvelopeMembers()
     eg.filterTime = {filterTime("1", &TVcCommon::FilterEGTime1), filterTime("2", &TVcCommon::FilterEGTime2),
                      filterTime("3", &TVcCommon::FilterEGTime3), filterTime("4", &TVcCommon::FilterEGTime4)};
     // Time scaling and attack-time velocity sensitivity share one byte; the field table packs it.
-    sheetRow(filterEGRows_, plain("Vc_FilterEGTimeScaling", common(&TVcCommon::FilterEGTimeScaling), voice, 1, 1));
+    sheetRow(filterEGRows_,
+             plainPair("Vc_FilterEGTimeScaling", common(&TVcCommon::FilterEGTimeScaling), voice, 1, 1, 1));
     eg.filterLevel = {filterLevel("1", &TVcCommon::FilterEGLv1), filterLevel("2", &TVcCommon::FilterEGLv2),
                       filterLevel("3", &TVcCommon::FilterEGLv3), filterLevel("4", &TVcCommon::FilterEGLv4)};
     eg.filterDepth =
-        sheetRow(filterEGRows_, centred("Vc_FilterEGDepth", common(&TVcCommon::FilterEGDepth), voice, 64, 10, 3),
+        sheetRow(filterEGRows_, signedPair("Vc_FilterEGDepth", common(&TVcCommon::FilterEGDepth), voice, 64, 10, 10, 3),
                  &VoicePage::DrawFilterEG);
-    sheetRow(filterEGRows_, plain("Vc_FilterEGAtkTVelSns", common(&TVcCommon::FilterEGAtkTVelSns), voice, 1, 1));
-    sheetRow(filterEGRows_, centred("Vc_FilterEGDepthVelSns", common(&TVcCommon::FilterEGDepthVelSns), voice, 7, 1, 2));
+    sheetRow(filterEGRows_, plainPair("Vc_FilterEGAtkTVelSns", common(&TVcCommon::FilterEGAtkTVelSns), voice, 1, 1, 1));
+    sheetRow(filterEGRows_,
+             signedPair("Vc_FilterEGDepthVelSns", common(&TVcCommon::FilterEGDepthVelSns), voice, 7, 1, 1, 2));
 
     // Three-character time boxes: a number above 99 goes to the bar's end.
     const auto pitchTime = [&](const char* n, CommonField field) {
@@ -138,14 +121,15 @@ void VoicePage::addEnvelopeMembers()
     };
     eg.pitchTime = {pitchTime("1", &TVcCommon::PitchEGTime1), pitchTime("2", &TVcCommon::PitchEGTime2),
                     pitchTime("3", &TVcCommon::PitchEGTime3), pitchTime("4", &TVcCommon::PitchEGTime4)};
-    sheetRow(pitchEGRows_, plain("Vc_PitchEGTimeScaling", common(&TVcCommon::PitchEGTimeScaling), voice, 1, 1));
+    sheetRow(pitchEGRows_, plainPair("Vc_PitchEGTimeScaling", common(&TVcCommon::PitchEGTimeScaling), voice, 1, 1, 1));
     eg.pitchLevel = {pitchLevel("0", &TVcCommon::PitchEGLv0), pitchLevel("1", &TVcCommon::PitchEGLv1),
                      pitchLevel("2", &TVcCommon::PitchEGLv2), pitchLevel("3", &TVcCommon::PitchEGLv3),
                      pitchLevel("4", &TVcCommon::PitchEGLv4)};
     pitchEGRows_.push_back(
         {.choice = &f.add(core::ChoiceMember{
              .name = "Vc_PitchEGRange", .field = &common(&TVcCommon::PitchEGRange), .select = voice})});
-    sheetRow(pitchEGRows_, plain("Vc_PitchEGVelocitySens", common(&TVcCommon::PitchEGVelocitySens), voice, 1, 1));
+    sheetRow(pitchEGRows_,
+             plainPair("Vc_PitchEGVelocitySens", common(&TVcCommon::PitchEGVelocitySens), voice, 1, 1, 1));
 
     // The operator's amplitude EG and then its frequency EG, in the order the operator refresh
     // fills them; each member serves both operator kinds.
@@ -163,7 +147,7 @@ void VoicePage::addEnvelopeMembers()
                  opEG("Vc_OpEGTime2", &TVcVoicedOp::EGTime2, &TVcUnvoicedOp::EGTime2),
                  opEG("Vc_OpEGTime3", &TVcVoicedOp::EGTime3, &TVcUnvoicedOp::EGTime3),
                  opEG("Vc_OpEGTime4", &TVcVoicedOp::EGTime4, &TVcUnvoicedOp::EGTime4)};
-    opRow(plain("Vc_OpEGTimeScaling", core::fieldOf(&TVcVoicedOp::EGTimeScaling), op, 1, 1),
+    opRow(plainPair("Vc_OpEGTimeScaling", core::fieldOf(&TVcVoicedOp::EGTimeScaling), op, 1, 1, 1),
           &TVcUnvoicedOp::EGTimeScaling, nullptr);
     eg.opLevel = {opEG("Vc_OpEGLv1", &TVcVoicedOp::EGLv1, &TVcUnvoicedOp::EGLv1),
                   opEG("Vc_OpEGLv2", &TVcVoicedOp::EGLv2, &TVcUnvoicedOp::EGLv2),
@@ -172,10 +156,11 @@ void VoicePage::addEnvelopeMembers()
 
     // The frequency EG: nothing inverted, the levels signed about 50.
     const auto freqLevel = [&](const std::string& stem, VoicedField voiced, UnvoicedField unvoiced) {
-        return opRow(centred(stem, core::fieldOf(voiced), op, 50, 10, 3), unvoiced, &VoicePage::DrawOperatorFreqEG);
+        return opRow(signedPair(stem, core::fieldOf(voiced), op, 50, 10, 10, 3), unvoiced,
+                     &VoicePage::DrawOperatorFreqEG);
     };
     const auto freqTime = [&](const std::string& stem, VoicedField voiced, UnvoicedField unvoiced) {
-        return opRow(plain(stem, core::fieldOf(voiced), op, 10, 2), unvoiced, &VoicePage::DrawOperatorFreqEG);
+        return opRow(plainPair(stem, core::fieldOf(voiced), op, 10, 10, 2), unvoiced, &VoicePage::DrawOperatorFreqEG);
     };
     eg.opFreq = {freqLevel("Vc_OpFrqEGInitLvl", &TVcVoicedOp::FrqEGInitLvl, &TVcUnvoicedOp::FrqEGInitLvl),
                  freqLevel("Vc_OpFrqEGAtakLvl", &TVcVoicedOp::FrqEGAtakLvl, &TVcUnvoicedOp::FrqEGAtakLvl),

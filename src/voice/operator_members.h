@@ -1,11 +1,13 @@
 #pragma once
-// The operator half of the Voice page as its parts keep it: the value rows that the operator
-// refresh fills, in its order, the members whose handlers do more than their family, and the
-// controls behind each row whose state OperatorStates decides.
+// The builders of the page's value rows, and the operator half of the page as its parts keep
+// it: the value rows that the operator refresh fills, in its order, the members whose handlers
+// do more than their family, and the controls behind each row whose state OperatorStates
+// decides.
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/value_controls.h"
@@ -48,21 +50,46 @@ struct OperatorMembers {
     std::array<std::vector<ui::Control*>, kOpRowCount> rowControls;
 };
 
-// Members of the operator rows: the record instance is the operator the tabs select.
-inline core::BarMember operatorPair(const char* stem, const core::FieldDesc& field, int largeStep, int pageStep,
-                                    int maxLength)
+// Members of the page's value rows. The record a row edits is the one the page's tabs select:
+// the shown voice's common record (Select::Voice) or the shown operator (Select::Operator).
+inline core::BarMember plainPair(std::string stem, const core::FieldDesc& field, core::Select select, int largeStep,
+                                 int pageStep, int maxLength)
 {
-    return {.stem = stem, .field = &field, .select = core::Select::Operator, .largeStep = largeStep,
-            .pageStep = pageStep, .maxLength = maxLength};
+    return {.stem = std::move(stem),
+            .field = &field,
+            .select = select,
+            .largeStep = largeStep,
+            .pageStep = pageStep,
+            .maxLength = maxLength};
 }
 
 // "+n" / "-n" around a centre, which is also the rest.
+inline core::BarMember signedPair(std::string stem, const core::FieldDesc& field, core::Select select, int centre,
+                                  int largeStep, int pageStep, int maxLength)
+{
+    auto m = plainPair(std::move(stem), field, select, largeStep, pageStep, maxLength);
+    m.family = core::Family::Signed;
+    m.rest = centre;
+    m.shown = core::Shown::Signed;
+    m.centre = centre;
+    return m;
+}
+
+inline core::ChoiceMember choiceMember(std::string name, const core::FieldDesc& field, core::Select select)
+{
+    return {.name = std::move(name), .field = &field, .select = select};
+}
+
+inline core::BarMember operatorPair(const char* stem, const core::FieldDesc& field, int largeStep, int pageStep,
+                                    int maxLength)
+{
+    return plainPair(stem, field, core::Select::Operator, largeStep, pageStep, maxLength);
+}
+
 inline core::BarMember operatorSigned(const char* stem, const core::FieldDesc& field, int centre, int largeStep,
                                       int pageStep, int maxLength)
 {
-    return {.stem = stem, .family = core::Family::Signed, .field = &field, .select = core::Select::Operator,
-            .rest = centre, .largeStep = largeStep, .pageStep = pageStep, .shown = core::Shown::Signed,
-            .centre = centre, .maxLength = maxLength};
+    return signedPair(stem, field, core::Select::Operator, centre, largeStep, pageStep, maxLength);
 }
 
 // A read-only pair whose edit box shows a text of the member's own.
@@ -93,7 +120,7 @@ inline void stepFrequency(ui::ScrollBar& coarse, ui::ScrollBar& fine, int key)
 
 inline core::ChoiceMember operatorChoice(const char* name, const core::FieldDesc& field)
 {
-    return {.name = name, .field = &field, .select = core::Select::Operator};
+    return choiceMember(name, field, core::Select::Operator);
 }
 
 }  // namespace qp::voice
