@@ -9,20 +9,19 @@
 namespace qp::voice {
 
 namespace {
-std::string muteButtonName(bool voiced, int op)
-{
-    return (voiced ? "Vc_OpMute_VOp" : "Vc_OpMute_UOp") + std::to_string(op + 1);
-}
 const char* allButtonName(bool voiced) { return voiced ? "V_OPAllMuteButton" : "U_OPAllMuteButton"; }
 }  // namespace
+
+ui::ToggleButton& VoicePage::muteButton(bool voiced, int op)
+{
+    return window().get<ui::ToggleButton>((voiced ? "Vc_OpMute_VOp" : "Vc_OpMute_UOp") + std::to_string(op + 1));
+}
 
 void VoicePage::addOperatorMutes()
 {
     for (const bool voiced : {true, false}) {
         for (int k = 0; k < core::kOperatorCount; ++k)
-            window().get<ui::ToggleButton>(muteButtonName(voiced, k)).onClick = [this, voiced, k] {
-                OpMuteClick(voiced, k);
-            };
+            muteButton(voiced, k).onClick = [this, voiced, k] { OpMuteClick(voiced, k); };
         window().get<ui::Button>(allButtonName(voiced)).onClick = [this, voiced] {
             voiced ? V_OPAllMuteButtonClick() : U_OPAllMuteButtonClick();
         };
@@ -32,8 +31,7 @@ void VoicePage::addOperatorMutes()
 void VoicePage::unbindOperators()
 {
     for (const bool voiced : {true, false}) {
-        for (int k = 0; k < core::kOperatorCount; ++k)
-            window().get<ui::ToggleButton>(muteButtonName(voiced, k)).onClick = nullptr;
+        for (int k = 0; k < core::kOperatorCount; ++k) muteButton(voiced, k).onClick = nullptr;
         window().get<ui::Button>(allButtonName(voiced)).onClick = nullptr;
     }
 }
@@ -42,7 +40,7 @@ void VoicePage::OpMuteClick(bool voiced, int op)
 {
     if (op < 0 || op >= core::kOperatorCount) return;
     const int v = shownVoice();
-    const bool down = window().get<ui::ToggleButton>(muteButtonName(voiced, op)).down();
+    const bool down = muteButton(voiced, op).down();
     auto& flags = voiced ? form_.State.VoicedOpMute[v] : form_.State.UnvoicedOpMute[v];
     flags[op] = down ? 1 : 0;
     form_.UpdatingControls = 1;
@@ -77,10 +75,8 @@ void VoicePage::allMuteClick(bool voiced)
 {
     // All down: all up; any up: all down. Then each operator's handler, in order.
     bool allDown = true;
-    for (int k = 0; k < core::kOperatorCount; ++k)
-        allDown = allDown && window().get<ui::ToggleButton>(muteButtonName(voiced, k)).down();
-    for (int k = 0; k < core::kOperatorCount; ++k)
-        window().get<ui::ToggleButton>(muteButtonName(voiced, k)).setDown(!allDown);
+    for (int k = 0; k < core::kOperatorCount; ++k) allDown = allDown && muteButton(voiced, k).down();
+    for (int k = 0; k < core::kOperatorCount; ++k) muteButton(voiced, k).setDown(!allDown);
     for (int k = 0; k < core::kOperatorCount; ++k) OpMuteClick(voiced, k);
 }
 

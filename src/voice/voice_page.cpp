@@ -12,10 +12,6 @@
 
 namespace qp::voice {
 
-namespace {
-std::string muteButton(bool voiced, int op) { return (voiced ? "Vc_OpMute_VOp" : "Vc_OpMute_UOp") + std::to_string(op + 1); }
-}  // namespace
-
 VoicePage::VoicePage(core::TMainForm& form)
     : form_(form),
       families_(core::FamilyContext{form.Form(), form.UpdatingControls, form.Store(), form.Tables, form.Proto})
@@ -104,8 +100,8 @@ void VoicePage::RefreshVoiceCommon(int v)
     showAlgorithm(v);
     showRows(generalRows_, v);
     for (int k = 0; k < core::kOperatorCount; ++k) {
-        window().get<ui::ToggleButton>(muteButton(true, k)).setDown(form_.State.VoicedOpMute[v][k] == 1);
-        window().get<ui::ToggleButton>(muteButton(false, k)).setDown(form_.State.UnvoicedOpMute[v][k] == 1);
+        muteButton(true, k).setDown(form_.State.VoicedOpMute[v][k] == 1);
+        muteButton(false, k).setDown(form_.State.UnvoicedOpMute[v][k] == 1);
     }
     DrawFilterEG();
     DrawPitchEG();

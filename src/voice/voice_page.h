@@ -119,6 +119,8 @@ private:
     void addVoicedOscillator();
     void addUnvoicedOscillator();
     void addOperatorMutes();
+    // The mute button of operator 0..7 of one kind.
+    ui::ToggleButton& muteButton(bool voiced, int op);
     void allMuteClick(bool voiced);
     void unbindOperators();
     // Fills rows from voiced or unvoiced operator k of voice v.
