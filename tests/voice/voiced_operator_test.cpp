@@ -160,7 +160,9 @@ TEST_F(Voiced, BytesPackedFromSiblingValues)
         show(c.tab);
         c.act();
         EXPECT_EQ(sent(), c.sent) << c.what;
-        if (c.edit) EXPECT_EQ(get<ui::EditBox>(c.edit).text(), c.shown) << c.what;
+        if (c.edit) {
+            EXPECT_EQ(get<ui::EditBox>(c.edit).text(), c.shown) << c.what;
+        }
     }
 }
 
