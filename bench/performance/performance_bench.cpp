@@ -4,22 +4,13 @@
 
 #include <QApplication>
 
-#include "core/main_form.h"
 #include "editor_bench.h"
 #include "performance/performance_page.h"
-#include "platform/midi/recording_backend.h"
-#include "platform/os/settings_folder.h"
 #include "platform/ui/timer.h"
 
 namespace {
 
-struct Editor {
-    qp::midi::RecordingBackend midi;
-    qp::bench::NullOutput out;
-    qp::core::TMainForm form{midi, qp::os::programFolder()};
-    qp::performance::PerformancePage page{form};
-    Editor() { form.Proto.setOutput(&out); }
-};
+using Editor = qp::bench::Editor<qp::performance::PerformancePage>;
 
 using qp::bench::moveToAndFro;
 

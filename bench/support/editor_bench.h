@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "core/main_form.h"
 #include "platform/midi/midi.h"
+#include "platform/midi/recording_backend.h"
+#include "platform/os/settings_folder.h"
 #include "platform/ui/controls.h"
 
 namespace qp::bench {
@@ -20,6 +23,16 @@ public:
 
 private:
     std::string name_ = "null";
+};
+
+// The editor with one page, its bytes going nowhere.
+template <class Page>
+struct Editor {
+    midi::RecordingBackend midi;
+    NullOutput out;
+    core::TMainForm form{midi, os::programFolder()};
+    Page page{form};
+    Editor() { form.Proto.setOutput(&out); }
 };
 
 // Moves the bar between two positions, so that every step is a real change that is sent.

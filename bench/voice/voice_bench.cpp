@@ -2,22 +2,13 @@
 // an EG shape applied, and the refresh of the whole page from the store.
 #include <benchmark/benchmark.h>
 
-#include "core/main_form.h"
 #include "editor_bench.h"
-#include "platform/midi/recording_backend.h"
-#include "platform/os/settings_folder.h"
 #include "platform/os/sleep.h"
 #include "voice/voice_page.h"
 
 namespace {
 
-struct Editor {
-    qp::midi::RecordingBackend midi;
-    qp::bench::NullOutput out;
-    qp::core::TMainForm form{midi, qp::os::programFolder()};
-    qp::voice::VoicePage page{form};
-    Editor() { form.Proto.setOutput(&out); }
-};
+using Editor = qp::bench::Editor<qp::voice::VoicePage>;
 
 void BM_OneVoiceEditFromBarToOutput(benchmark::State& state)
 {

@@ -1,40 +1,23 @@
 #include "core/document_write.h"
 
+#include "protocol/random_store.h"
+#include "support/file_bytes.h"
+
 #include <csignal>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <random>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <vector>
 
 namespace fs = std::filesystem;
 using namespace qp::core;
-
-namespace {
-std::vector<std::uint8_t> readAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-ParameterStore randomStore(unsigned seed)
-{
-    ParameterStore s;
-    std::mt19937 rng(seed);
-    auto* bytes = reinterpret_cast<std::uint8_t*>(&s);
-    for (size_t i = 0; i < sizeof s; ++i) bytes[i] = static_cast<std::uint8_t>(rng());
-    return s;
-}
-}  // namespace
 
 TEST(DocumentFile, AFailedWriteLeavesTheOldDocumentIntact)
 {
     const auto dir = fs::temp_directory_path() / ("qp_docw_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const auto path = dir / "old.qpd";
-    ASSERT_TRUE(writeDocument(path, randomStore(3)));
-    const auto before = readAll(path);
+    ASSERT_TRUE(writeDocument(path, qp::test::randomStore(3)));
+    const auto before = qp::test::readBytes(path);
     // A file size limit makes the write fail before the rename (even for root).
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit oldLimit{};
@@ -42,9 +25,9 @@ TEST(DocumentFile, AFailedWriteLeavesTheOldDocumentIntact)
     rlimit small = oldLimit;
     small.rlim_cur = 16;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_FALSE(writeDocument(path, randomStore(4)));
+    EXPECT_FALSE(writeDocument(path, qp::test::randomStore(4)));
     ::setrlimit(RLIMIT_FSIZE, &oldLimit);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(qp::test::readBytes(path), before);
     fs::remove_all(dir);
 }

@@ -15,7 +15,7 @@
 #include "core/fseq_windows.h"
 #include "protocol/fseq_fixture.h"
 #include "core/form_fixture.h"
-#include "support/special_files.h"
+#include "support/odd_files.h"
 
 namespace fs = std::filesystem;
 using namespace qp;

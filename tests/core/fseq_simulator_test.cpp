@@ -9,6 +9,7 @@
 #include "platform/midi/simulator_backend.h"
 #include "platform/os/settings_folder.h"
 #include "support/scripted_dialogs.h"
+#include "support/simulated_start.h"
 
 namespace fs = std::filesystem;
 using namespace qp;
@@ -19,12 +20,7 @@ TEST(FseqWithSimulator, StartUpNoticeThenWriteAndTest)
     test::ScriptedDialogs dialogs;
     core::TMainForm form(sim, os::programFolder());
     form.OpenDevices(0, 0, std::nullopt);
-    auto run = [&](const char* timer, int ticks) {
-        for (int i = 0; i < ticks; ++i) {
-            form.Form().timer(timer).tick();
-            midi::deliverMidiEvents();
-        }
-    };
+    auto run = [&](const char* timer, int ticks) { test::runTimer(form.Form(), timer, ticks); };
     const auto dir = fs::temp_directory_path() / ("qp_fseq_sim_" + std::to_string(::getpid()));
     fs::create_directories(dir);
 

@@ -14,7 +14,7 @@
 #include "platform/os/settings_folder.h"
 #include "support/scripted_dialogs.h"
 #include "support/settings_home.h"
-#include "support/special_files.h"
+#include "support/odd_files.h"
 
 namespace fs = std::filesystem;
 using namespace qp;

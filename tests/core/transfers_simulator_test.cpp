@@ -8,6 +8,7 @@
 #include "platform/midi/simulator_backend.h"
 #include "platform/os/settings_folder.h"
 #include "support/scripted_dialogs.h"
+#include "support/simulated_start.h"
 
 using namespace qp;
 
@@ -23,13 +24,7 @@ struct WithSimulator : ::testing::Test {
         form = std::make_unique<core::TMainForm>(sim, os::programFolder());
         form->OpenDevices(0, 0, std::nullopt);
     }
-    void run(const char* timer, int ticks)
-    {
-        for (int i = 0; i < ticks; ++i) {
-            form->Form().timer(timer).tick();
-            midi::deliverMidiEvents();
-        }
-    }
+    void run(const char* timer, int ticks) { test::runTimer(form->Form(), timer, ticks); }
     static bool sameData(std::span<const std::uint8_t> dump, std::span<const std::uint8_t> image)
     {
         return dump.size() == image.size() + core::kBulkDumpOverhead &&

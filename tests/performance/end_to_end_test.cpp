@@ -5,14 +5,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "core/main_form.h"
-#include "core/midi_settings.h"
 #include "performance/performance_page.h"
-#include "platform/midi/recording_backend.h"
-#include "platform/midi/simulator_backend.h"
-#include "platform/os/settings_folder.h"
-#include "support/scripted_dialogs.h"
-#include "support/settings_home.h"
+#include "support/simulated_start.h"
 
 using namespace qp;
 
@@ -20,23 +14,14 @@ namespace {
 
 // The editor with its Performance page against the simulated synthesizer, after the start-up's
 // receive-all.
-struct EndToEnd : ::testing::Test {
-    test::SettingsHome settings{"e2e"};
-    midi::SimulatorBackend sim{midi::SimulatorBackend::Options{.answerDelayMs = 0}};
-    test::ScriptedDialogs dialogs;
-    std::unique_ptr<core::TMainForm> form;
+struct EndToEnd : ::testing::Test, test::SimulatedStart {
     std::unique_ptr<performance::PerformancePage> page;
 
+    EndToEnd() : SimulatedStart("e2e") {}
     void SetUp() override
     {
-        core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
-        form = std::make_unique<core::TMainForm>(sim, os::programFolder());
         page = std::make_unique<performance::PerformancePage>(*form);
-        form->Form().show();  // the start-up begins receive-all
-        for (int tick = 0; tick < 29; ++tick) {
-            form->Form().timer("AllRcvTimer").tick();
-            midi::deliverMidiEvents();
-        }
+        start();
         ASSERT_TRUE(dialogs.boxes.empty());
     }
     void TearDown() override
@@ -44,7 +29,6 @@ struct EndToEnd : ::testing::Test {
         page.reset();
         form.reset();
     }
-    ui::Window& window() { return form->Form(); }
 };
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "protocol/bulk_dump.h"
 #include "protocol/field_table.h"
 #include "protocol/fseq_file.h"
-#include "support/special_files.h"
+#include "protocol/random_store.h"
+#include "support/file_bytes.h"
+#include "support/odd_files.h"
 
 #include <cstring>
 #include <fstream>
@@ -22,17 +24,6 @@ fs::path tempDir()
     return d;
 }
 
-std::vector<std::uint8_t> readAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeAll(const fs::path& p, const std::vector<std::uint8_t>& b)
-{
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
 // A document as the editor writes it: the image of the store, nothing else.
 bool writeDocument(const fs::path& p, const ParameterStore& store)
 {
@@ -42,23 +33,15 @@ bool writeDocument(const fs::path& p, const ParameterStore& store)
     return static_cast<bool>(out);
 }
 
-ParameterStore randomStore(unsigned seed)
-{
-    ParameterStore s;
-    std::mt19937 rng(seed);
-    auto* bytes = reinterpret_cast<std::uint8_t*>(&s);
-    for (size_t i = 0; i < sizeof s; ++i) bytes[i] = static_cast<std::uint8_t>(rng());
-    return s;
-}
 }  // namespace
 
 TEST(DocumentFile, HeaderAndRoundTripKeepEveryByteFillersIncluded)
 {
     const auto path = tempDir() / "round.qpd";
-    ParameterStore store = randomStore(7);  // filler bytes hold whatever they held
+    ParameterStore store = qp::test::randomStore(7);  // filler bytes hold whatever they held
     clampTableIndexes(store);                 // a document the editor itself could have written
     ASSERT_TRUE(writeDocument(path, store));
-    const auto bytes = readAll(path);
+    const auto bytes = qp::test::readBytes(path);
     ASSERT_EQ(bytes.size(), 12996u);
     const std::uint8_t header[16] = {'Q', 'u', 'i', 'l', 'l', 'o', 'n', '_', 'P', 'a', 'd', 0, 100, 0, 0, 0};
     EXPECT_EQ(std::memcmp(bytes.data(), header, 16), 0);
@@ -72,7 +55,7 @@ TEST(DocumentFile, HeaderAndRoundTripKeepEveryByteFillersIncluded)
 TEST(DocumentFile, ValuesThatPickATableRowAreBroughtIntoTheirRange)
 {
     const auto path = tempDir() / "wild.qpd";
-    ParameterStore wild = randomStore(9);
+    ParameterStore wild = qp::test::randomStore(9);
     wild.PfmPart[2].PrgNum = 5000;
     wild.PfmPart[0].BankNum = -3;
     wild.PfmEffect.VariationType = 99;
@@ -97,8 +80,8 @@ TEST(DocumentFile, RefusalsLeaveTheStoreAsItWas)
 {
     const auto dir = tempDir();
     const auto good = dir / "good.qpd";
-    ASSERT_TRUE(writeDocument(good, randomStore(1)));
-    const auto valid = readAll(good);
+    ASSERT_TRUE(writeDocument(good, qp::test::randomStore(1)));
+    const auto valid = qp::test::readBytes(good);
     struct Case {
         const char* name;
         std::vector<std::uint8_t> bytes;
@@ -115,11 +98,11 @@ TEST(DocumentFile, RefusalsLeaveTheStoreAsItWas)
     byte11[11] = 'x';
     const std::vector<Case> cases = {{"12,995 bytes", shorter}, {"12,997 bytes", longer}, {"wrong magic", magic},
                                      {"version 101", version},  {"byte 11 not zero", byte11}, {"empty", {}}};
-    const ParameterStore original = randomStore(2);
+    const ParameterStore original = qp::test::randomStore(2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto p = dir / "bad.qpd";
-        writeAll(p, c.bytes);
+        qp::test::writeBytes(p, c.bytes);
         ParameterStore store = original;
         EXPECT_EQ(readDocument(p, store), DocumentRead::NotADocument);
         EXPECT_EQ(std::memcmp(&store, &original, sizeof store), 0);
@@ -138,7 +121,7 @@ TEST(OutsideFiles, ThatAreNotRegularFilesAreRefusedUnread)
     ASSERT_TRUE(fifo.made());
     for (const fs::path& p : {fifo.path(), fs::path("/dev/null"), dir}) {
         SCOPED_TRACE(p.string());
-        ParameterStore store = randomStore(5);
+        ParameterStore store = qp::test::randomStore(5);
         const ParameterStore before = store;
         EXPECT_EQ(readDocument(p, store), DocumentRead::NotADocument);
         EXPECT_EQ(std::memcmp(&store, &before, sizeof store), 0);
@@ -148,7 +131,7 @@ TEST(OutsideFiles, ThatAreNotRegularFilesAreRefusedUnread)
     EXPECT_FALSE(fifo.openedForReading());
     // Through a link, the file it points to counts.
     const auto target = dir / "real.qpd";
-    ASSERT_TRUE(writeDocument(target, randomStore(6)));
+    ASSERT_TRUE(writeDocument(target, qp::test::randomStore(6)));
     fs::create_symlink(target, dir / "link.qpd");
     ParameterStore store{};
     EXPECT_EQ(readDocument(dir / "link.qpd", store), DocumentRead::Ok);

@@ -1,6 +1,7 @@
 // The EG-shape file: the image written from the shape table, and what the reader takes from
 // a file or refuses, byte by byte.
 #include "protocol/eg_shape_file.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -23,12 +24,6 @@ fs::path tempDir()
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(d);
     return d;
-}
-
-void writeAll(const fs::path& p, const Bytes& b)
-{
-    std::ofstream(p, std::ios::binary)
-        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 Bytes slice(const Bytes& b, std::size_t at, std::size_t n)
@@ -123,7 +118,7 @@ TEST(EGShapeFile, SavedListReadsBackWithTheSameNamesAndValues)
 {
     const auto t = factoryTables();
     const auto path = tempDir() / "factory.eg";
-    writeAll(path, egShapeFileImage(t, 23));
+    qp::test::writeBytes(path, egShapeFileImage(t, 23));
 
     std::vector<TEGShapePreset> shapes;
     ASSERT_EQ(readEGShapeFile(path, shapes), EGShapeRead::Ok);
@@ -224,9 +219,9 @@ TEST(EGShapeFile, FileVerdictsLeaveTheShapesAloneOnFailure)
     good[24] = 'N';
     Bytes longer = good;
     longer.push_back(0);
-    writeAll(dir / "good.eg", good);
-    writeAll(dir / "long.eg", longer);
-    writeAll(dir / "empty.eg", {});
+    qp::test::writeBytes(dir / "good.eg", good);
+    qp::test::writeBytes(dir / "long.eg", longer);
+    qp::test::writeBytes(dir / "empty.eg", {});
 
     const std::vector<TEGShapePreset> before(3);
     struct Case {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
+
 namespace qp::test {
 
 struct SyxSpec {
@@ -56,17 +58,6 @@ inline std::vector<std::uint8_t> makeSyx(const SyxSpec& s)
     b[s.size - 2] = checksumOf(b);
     b[s.size - 1] = 0xF7;
     return b;
-}
-
-inline void writeBytes(const std::filesystem::path& p, const std::vector<std::uint8_t>& b)
-{
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // Hexadecimal text of bytes, as the MIDI file reader prints them.

@@ -12,6 +12,7 @@
 #include "support/recorded_sleep.h"
 #include "support/scripted_dialogs.h"
 #include "support/settings_home.h"
+#include "support/simulated_start.h"
 #include "voice/voice_page.h"
 
 using namespace qp;
@@ -28,10 +29,7 @@ TEST(EGShapeEndToEnd, PianoOnTheFirstOperatorReachesTheSynthesizer)
     performance::PerformancePage performancePage(form);
     voice::VoicePage page(form);
     form.Form().show();  // the start-up receives everything
-    for (int tick = 0; tick < 29; ++tick) {
-        form.Form().timer("AllRcvTimer").tick();
-        midi::deliverMidiEvents();
-    }
+    test::runTimer(form.Form(), "AllRcvTimer", 29);
     ASSERT_TRUE(dialogs.boxes.empty());
     auto& w = form.Form();
     w.get<ui::PageControl>("RO1V_PageControl").setActivePage(w.get<ui::TabSheet>("Vc_TabSheet"));

@@ -5,8 +5,9 @@
 #include <fstream>
 #include <sys/resource.h>
 
+#include "support/file_bytes.h"
 #include "support/recorded_sleep.h"
-#include "support/special_files.h"
+#include "support/odd_files.h"
 #include "voice/eg_presets.h"
 #include "voice_fixture.h"
 
@@ -43,18 +44,6 @@ Bytes shapeFile(std::int32_t count, const std::vector<std::pair<std::string, std
     }
     b.resize(6680, 0);
     return b;
-}
-
-Bytes readAll(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeAll(const fs::path& p, const Bytes& b)
-{
-    std::ofstream(p, std::ios::binary)
-        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 // Both dialogs of the shape file: one filter, the folder "data", the extension "eg".
@@ -230,7 +219,7 @@ TEST_F(ShapeStrip, WriteAddsTheShownEnvelopeUnderItsNameAndKeepsTheSelection)
 TEST_F(ShapeStrip, WriteRefusesAFullListAndDeleteMakesRoom)
 {
     const auto path = file("full.eg");
-    writeAll(path, shapeFile(128, {{"First", kEGInit}}));
+    test::writeBytes(path, shapeFile(128, {{"First", kEGInit}}));
     open(path);
     ASSERT_EQ(list().itemCount(), 128);
 
@@ -284,7 +273,7 @@ TEST_F(ShapeStrip, SaveAndOpenKeepTheListAndItsValues)
     ASSERT_EQ(dialogs.saveRequests.size(), 1u);
     expectShapeFileDialog(dialogs.saveRequests[0], "Quillon Pad EG Shape File SaveDialog");
     EXPECT_TRUE(dialogs.saveRequests[0].overwritePrompt);
-    const Bytes saved = readAll(path);
+    const Bytes saved = test::readBytes(path);
     ASSERT_EQ(saved.size(), 6680u);
     EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 24),
               (Bytes{0x51, 0x75, 0x69, 0x6C, 0x6C, 0x6F, 0x6E, 0x5F, 0x50, 0x61, 0x64, 0x45,
@@ -332,7 +321,7 @@ TEST_F(ShapeStrip, OpenRefusesWhatIsNotAShapeFileAndKeepsTheList)
     list().setItemIndex(4);
     nameEdit().setText("Kept");
     for (const auto& [name, bytes] : files) {
-        writeAll(file(name), bytes);
+        test::writeBytes(file(name), bytes);
         dialogs.boxes.clear();
         open(file(name));
         ASSERT_EQ(dialogs.boxes.size(), 1u) << name;
@@ -355,19 +344,19 @@ TEST_F(ShapeStrip, OpenRefusesWhatIsNotAShapeFileAndKeepsTheList)
 
 TEST_F(ShapeStrip, OpenedCountsAndValuesOutsideTheirRanges)
 {
-    writeAll(file("200.eg"), shapeFile(200, {{"A", kEGInit}}));
+    test::writeBytes(file("200.eg"), shapeFile(200, {{"A", kEGInit}}));
     open(file("200.eg"));
     EXPECT_EQ(list().itemCount(), 128);
     EXPECT_EQ(list().items()[0], "A");
 
-    writeAll(file("none.eg"), shapeFile(-1, {{"B", kEGInit}}));
+    test::writeBytes(file("none.eg"), shapeFile(-1, {{"B", kEGInit}}));
     open(file("none.eg"));
     EXPECT_EQ(list().itemCount(), 0);
     key("Vc_OpPresetEGEdit", Qt::Key_Down);  // an empty list: nothing to step to
     EXPECT_TRUE(sleeps.pauses.empty());
 
     // Hold 150, Time2 -5, TimeScaling 9 reach the boxes as 99, 0 and 7; they stay in the table.
-    writeAll(file("odd.eg"), shapeFile(1, {{"Odd", {150, 0, -5, 20, 0, 9, 99, 99, 99, 0}}}));
+    test::writeBytes(file("odd.eg"), shapeFile(1, {{"Odd", {150, 0, -5, 20, 0, 9, 99, 99, 99, 0}}}));
     open(file("odd.eg"));
     midi.clearLog();
     list().userSelect(0);
@@ -380,7 +369,7 @@ TEST_F(ShapeStrip, AFailedSaveSaysSoAndLeavesTheOldFileWhole)
 {
     const auto path = file("old.eg");
     const Bytes old = shapeFile(1, {{"Old", kEGInit}});
-    writeAll(path, old);
+    test::writeBytes(path, old);
     nameEdit().setText("Name");
     const auto end = test::runInChild([&] {
         std::signal(SIGXFSZ, SIG_DFL);
@@ -398,5 +387,5 @@ TEST_F(ShapeStrip, AFailedSaveSaysSoAndLeavesTheOldFileWhole)
     });
     EXPECT_EQ(end.signal, 0);
     EXPECT_EQ(end.exitCode, 0);
-    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(test::readBytes(path), old);
 }

@@ -4,14 +4,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "core/main_form.h"
-#include "core/midi_settings.h"
 #include "performance/performance_page.h"
-#include "platform/midi/recording_backend.h"
-#include "platform/midi/simulator_backend.h"
-#include "platform/os/settings_folder.h"
-#include "support/scripted_dialogs.h"
-#include "support/settings_home.h"
+#include "support/simulated_start.h"
 #include "voice/voice_page.h"
 
 using namespace qp;
@@ -20,22 +14,16 @@ namespace {
 
 // The editor with both pages against the simulated synthesizer, after the start-up's
 // receive-all, with the Voice page shown.
-struct EndToEnd : ::testing::Test {
-    test::SettingsHome settings{"vc-e2e"};
-    midi::SimulatorBackend sim{midi::SimulatorBackend::Options{.answerDelayMs = 0}};
-    test::ScriptedDialogs dialogs;
-    std::unique_ptr<core::TMainForm> form;
+struct EndToEnd : ::testing::Test, test::SimulatedStart {
     std::unique_ptr<performance::PerformancePage> performancePage;
     std::unique_ptr<voice::VoicePage> page;
 
+    EndToEnd() : SimulatedStart("vc-e2e") {}
     void SetUp() override
     {
-        core::writeMidiSettings(settings.iniPath(), {"Simulated RO1V", "Simulated RO1V", "", 0});
-        form = std::make_unique<core::TMainForm>(sim, os::programFolder());
         performancePage = std::make_unique<performance::PerformancePage>(*form);
         page = std::make_unique<voice::VoicePage>(*form);
-        form->Form().show();  // the start-up receives everything
-        run("AllRcvTimer", 29);
+        start();
         ASSERT_TRUE(dialogs.boxes.empty());
         window().get<ui::PageControl>("RO1V_PageControl").setActivePage(window().get<ui::TabSheet>("Vc_TabSheet"));
     }
@@ -45,14 +33,7 @@ struct EndToEnd : ::testing::Test {
         performancePage.reset();
         form.reset();
     }
-    ui::Window& window() { return form->Form(); }
-    void run(const char* timer, int ticks)
-    {
-        for (int tick = 0; tick < ticks; ++tick) {
-            window().timer(timer).tick();
-            midi::deliverMidiEvents();
-        }
-    }
+    void run(const char* timer, int ticks) { test::runTimer(window(), timer, ticks); }
     // Replaces an edit box's text as typing would, and lets the messages arrive.
     void type(const char* edit, const char* text)
     {

@@ -6,7 +6,7 @@
 #include "platform/os/settings_folder.h"
 #include "platform/os/sleep.h"
 #include "support/recorded_sleep.h"
-#include "support/special_files.h"
+#include "support/odd_files.h"
 
 #include <sys/resource.h>
 
