@@ -40,6 +40,13 @@ inline ui::ControlSpec radio(const std::string& name, const std::string& parent,
             .items = std::move(items), .columns = columns};
 }
 
+// A combo box with its items.
+inline ui::ControlSpec combo(const std::string& name, const std::string& parent, ui::Rect r,
+                             std::vector<std::string> items)
+{
+    return {.kind = ui::ControlKind::ComboBox, .name = name, .parent = parent, .bounds = r, .items = std::move(items)};
+}
+
 // A value on one line from `at`: its caption label, bar and edit box, named from one stem.
 inline void valueLine(std::vector<ui::ControlSpec>& s, const std::string& stem, const std::string& parent,
                       const std::string& caption, ui::Point at, int labelWidth, int barWidth, int editWidth)

@@ -61,12 +61,6 @@ void valueRows(std::vector<ControlSpec>& s, const std::string& parent, std::init
     }
 }
 
-ControlSpec list(const std::string& name, const std::string& parent, std::vector<std::string> items, ui::Rect r)
-{
-    return {.kind = ControlKind::ComboBox, .name = kPartPrefix + name, .parent = parent, .bounds = r,
-            .items = std::move(items)};
-}
-
 std::vector<std::string> channels(bool withPfmAndOff)
 {
     std::vector<std::string> items;
@@ -90,10 +84,9 @@ void partParameter(std::vector<ControlSpec>& s, const std::string& sheet)
     const auto grp = g("ParaGrp");
     s.push_back(group(grp, sheet, "Part Parameter", {4, 30, 290, 206}));
     s.push_back(label(g("BankNumText"), grp, "Bank && Program Number", {8, 18, 150, 16}));
-    s.push_back(list("BankNum", grp,
-                     {"off", "Int", "PrA", "PrB", "PrC", "PrD", "PrE", "PrF", "PrG", "PrH", "PrI", "PrJ", "PrK"},
-                     {8, 36, 64, 22}));
-    s.push_back(list("PrgNum", grp, {}, {8, 62, 276, 22}));
+    s.push_back(combo(g("BankNum"), grp, {8, 36, 64, 22},
+                      {"off", "Int", "PrA", "PrB", "PrC", "PrD", "PrE", "PrF", "PrG", "PrH", "PrI", "PrJ", "PrK"}));
+    s.push_back(combo(g("PrgNum"), grp, {8, 62, 276, 22}, {}));
     // The volume stands at the top right.
     s.push_back(label(g("VolumeText"), grp, "Volume", {168, 18, 50, 16}));
     auto volumeBar = bar(g("VolumeBar"), grp, {168, 38, 76, 17});
@@ -104,9 +97,9 @@ void partParameter(std::vector<ControlSpec>& s, const std::string& sheet)
     volumeEdit.text = "0";
     s.push_back(volumeEdit);
     s.push_back(label(g("RcvChText"), grp, "RcvCh", {8, 92, 40, 16}));
-    s.push_back(list("RcvCh", grp, channels(true), {50, 88, 62, 22}));
+    s.push_back(combo(g("RcvCh"), grp, {50, 88, 62, 22}, channels(true)));
     s.push_back(label(g("RcvChMaxText"), grp, "RcvChMax", {124, 92, 62, 16}));
-    s.push_back(list("RcvChMax", grp, channels(false), {188, 88, 62, 22}));
+    s.push_back(combo(g("RcvChMax"), grp, {188, 88, 62, 22}, channels(false)));
 
     const auto effect = g("EffectParaGrp");
     s.push_back(group(effect, grp, "Part Effect Parameter", {6, 114, 278, 88}));
@@ -196,9 +189,9 @@ void other(std::vector<ControlSpec>& s, const std::string& sheet)
     s.push_back(group(note, grp, "Note", {210, 78, 206, 94}));
     valueRow(s, note, "ReserveNote", "Reserve Note", 18, {6, 82, 80, 28}, {.max = 32, .largeStep = 2, .maxLength = 2});
     s.push_back(label(g("NoteLimitLowText"), note, "NoteLimitLow", {6, 47, 84, 16}));
-    s.push_back(list("NoteLimitLow", note, notes(), {92, 44, 70, 22}));
+    s.push_back(combo(g("NoteLimitLow"), note, {92, 44, 70, 22}, notes()));
     s.push_back(label(g("NoteLimitHighText"), note, "High", {6, 71, 84, 16}));
-    s.push_back(list("NoteLimitHigh", note, notes(), {92, 68, 70, 22}));
+    s.push_back(combo(g("NoteLimitHigh"), note, {92, 68, 70, 22}, notes()));
 
     const auto expression = g("ExpressionGrp");
     s.push_back(group(expression, grp, "Expression", {210, 176, 206, 48}));
@@ -211,7 +204,7 @@ void other(std::vector<ControlSpec>& s, const std::string& sheet)
     panBar.max = 127;
     panBar.position = 64;
     s.push_back(panBar);
-    s.push_back(list("Pan", pan, panTexts(true), {132, 18, 60, 22}));
+    s.push_back(combo(g("Pan"), pan, {132, 18, 60, 22}, panTexts(true)));
     valueRow(s, pan, "PanScale", "Pan Scaling", 44, {6, 76, 74, 34}, {.max = 100, .position = 50, .text = "+0"});
     valueRow(s, pan, "PanMod", "Pan Mod", 68, {6, 76, 80, 28}, {.max = 99, .maxLength = 2});
 }

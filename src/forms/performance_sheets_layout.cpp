@@ -22,11 +22,6 @@ ControlSpec sheet(const std::string& name, const std::string& caption)
 // Dense: three groups share the sheet; their font is a pixel smaller than the page's
 // (kFseqControlSystemFontPixels).
 
-ControlSpec combo(const std::string& name, const std::string& parent, std::vector<std::string> items, ui::Rect r)
-{
-    return {.kind = ControlKind::ComboBox, .name = name, .parent = parent, .bounds = r, .items = std::move(items)};
-}
-
 ControlSpec button(const std::string& name, const std::string& parent, const std::string& caption, ui::Rect r)
 {
     return {.kind = ControlKind::Button, .name = name, .parent = parent, .bounds = r, .caption = caption};
@@ -69,7 +64,7 @@ void fseqGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
     s.push_back(radio("Pfm_Fseq_FseqBank", sel, "Bank", {6, 14, 58, 56}, {"int", "pre"}, 1));
     std::vector<std::string> slots;
     for (int n = 1; n <= 6; ++n) slots.push_back("0" + std::to_string(n) + ": Store OK !");
-    auto internal = combo("Pfm_Fseq_FseqInt", sel, slots, {68, 14, 140, 22});
+    auto internal = combo("Pfm_Fseq_FseqInt", sel, {68, 14, 140, 22}, slots);
     internal.itemIndex = 0;
     internal.enabled = false;
     s.push_back(internal);
@@ -78,7 +73,7 @@ void fseqGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
     s.push_back(write);
     s.push_back(button("Pfm_Fseq_FseqTestBtn", sel, "Test", {68, 39, 64, 22}));
     s.push_back(button("Pfm_Fseq_FseqIntClear", sel, "Clear", {136, 39, 64, 22}));
-    s.push_back(combo("Pfm_Fseq_FseqPre", sel, fseqPresetNames(), {68, 64, 186, 22}));
+    s.push_back(combo("Pfm_Fseq_FseqPre", sel, {68, 64, 186, 22}, fseqPresetNames()));
 
     s.push_back(radio("Pfm_Fseq_Mode", g, "Mode", {6, 142, 146, 36}, {"scratch", "fseq"}, 2));
     s.push_back(radio("Pfm_Fseq_KeyOnTrig", g, "KeyOnTrig", {156, 142, 110, 36}, {"first", "all"}, 2));
@@ -165,7 +160,7 @@ void controllerGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
         for (int i = 0; i < kCtrlSourceCount; ++i)
             s.push_back(
                 checkBox("Pfm_Ctrl_Chk" + N + "_" + kCtrlSourceNames[i], g, {sourceX + i * column + 3, y + 1, 16, 18}));
-        s.push_back(combo("Pfm_Ctrl_Dest" + N, g, {}, {destX, y, 100, 20}));
+        s.push_back(combo("Pfm_Ctrl_Dest" + N, g, {destX, y, 100, 20}, {}));
         s.push_back({.kind = ControlKind::ScrollBar,
                      .name = "Pfm_Ctrl_Depth" + N + "Bar",
                      .parent = g,
@@ -202,7 +197,7 @@ void systemGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
         const int x = 6 + (i / 4) * 124;
         const int y = 34 + (i % 4) * 24;
         s.push_back(label("Pfm_Cntl_Assign" + name + "Text", a, kAssignNames[i], {x, y + 3, 28, 16}));
-        s.push_back(combo("Pfm_Cntl_Assign" + name, a, items, {x + 28, y, 92, 22}));
+        s.push_back(combo("Pfm_Cntl_Assign" + name, a, {x + 28, y, 92, 22}, items));
     }
 
     const auto signedLine = [&](const std::string& stem, const std::string& caption, int y) {

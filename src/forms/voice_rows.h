@@ -47,12 +47,6 @@ inline void row(std::vector<ui::ControlSpec>& s, const std::string& parent, cons
               {editX, y - 1, c.editWidth, 18}, v);
 }
 
-inline ui::ControlSpec combo(const std::string& name, const std::string& parent, ui::Rect r,
-                             std::vector<std::string> items)
-{
-    return {.kind = ui::ControlKind::ComboBox, .name = name, .parent = parent, .bounds = r, .items = std::move(items)};
-}
-
 // Signed values show "+0" at their rest.
 inline PairValues signedValues(int max, int centre, int largeStep, int maxLength)
 {
