@@ -163,6 +163,27 @@ TEST_F(Algorithm, ThePickerFramesScrollsAndHandsBackItsChoice)
     EXPECT_EQ(shownPicture(), picture(5));
 }
 
+// The pictures are kept compressed: the page and the picker decode what they show, each control
+// holds its own pixels, and none stays decoded in the main window afterwards.
+TEST_F(Algorithm, ThePickerShowsEveryThumbnailAndNoPictureStaysDecoded)
+{
+    startAt(7);
+    EXPECT_EQ(shownPicture(), picture(7));
+    dialogs.modalScripts.push_back([this](ui::Window& w) {
+        auto& picker = asPicker(w);
+        for (int n = 1; n <= 88; ++n) {
+            if (n == 7) continue;  // framed
+            const QImage& thumbnail = picker.get<ui::Image>("Image" + std::to_string(n)).bitmap();
+            EXPECT_EQ(thumbnail, picture(n)) << n;
+        }
+        EXPECT_EQ(framed(picker), std::vector<int>{7});
+        picker.get<ui::Button>("AlgSelectCancelBitBtn").click();
+    });
+    get<ui::Button>("Vc_AlgorithmBtn").click();
+    ASSERT_EQ(dialogs.modalWindows, std::vector<std::string>{"AlgorithmSelectForm"});
+    for (const auto& p : form->AlgorithmPictures) EXPECT_TRUE(p.compressed());
+}
+
 TEST_F(Algorithm, ThePickersKeysClicksAndWheel)
 {
     startAt(3);
