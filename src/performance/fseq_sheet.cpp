@@ -51,14 +51,17 @@ void PerformancePage::addFseqSheet()
                                .maxLength = 5,
                                // The bar's position as a percentage with one decimal: 0 is "10.0".
                                .text = [](int position) { return tables::tenthsText(position + 100); }});
-    const auto plain = [&](const char* stem, auto member, int maxLength) {
-        return &f.add(BarMember{.stem = stem, .field = &fieldOf(member), .largeStep = 10, .maxLength = maxLength});
+    // The step is both the bar's page and the edit's Page Up / Page Down.
+    const auto plain = [&](const char* stem, auto member, int maxLength, int step) {
+        return &f.add(BarMember{
+            .stem = stem, .field = &fieldOf(member), .largeStep = step, .pageStep = step, .maxLength = maxLength});
     };
-    c.speedVel = plain("Pfm_Fseq_SpeedVel", &TPfmFseq::SpeedVel, 1);
-    c.startDelay = plain("Pfm_Fseq_StartDelay", &TPfmFseq::StartDelay, 2);
-    c.startOffset = plain("Pfm_Fseq_StartOffset", &TPfmFseq::StartOffset, 3);
-    c.loopStart = plain("Pfm_Fseq_LoopStart", &TPfmFseq::LoopStart, 3);
-    c.loopEnd = plain("Pfm_Fseq_LoopEnd", &TPfmFseq::LoopEnd, 3);
+    // Eight velocity curves: a page of 10 would only ever reach an end.
+    c.speedVel = plain("Pfm_Fseq_SpeedVel", &TPfmFseq::SpeedVel, 1, 1);
+    c.startDelay = plain("Pfm_Fseq_StartDelay", &TPfmFseq::StartDelay, 2, 10);
+    c.startOffset = plain("Pfm_Fseq_StartOffset", &TPfmFseq::StartOffset, 3, 10);
+    c.loopStart = plain("Pfm_Fseq_LoopStart", &TPfmFseq::LoopStart, 3, 10);
+    c.loopEnd = plain("Pfm_Fseq_LoopEnd", &TPfmFseq::LoopEnd, 3, 10);
     c.levelVel = &f.add(BarMember{.stem = "Pfm_Fseq_LevelVel",
                                   .family = Family::Signed,
                                   .field = &fieldOf(&TPfmFseq::LevelVel),

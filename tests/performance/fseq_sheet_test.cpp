@@ -192,6 +192,27 @@ TEST_F(FseqSheet, SpeedPercentAndMidiRatioShareOneAddress)
     EXPECT_EQ(store().PfmFseq.SpeedSelect, 0);
 }
 
+// Eight velocity curves: Page Up and Down, and a click in the trough, step one curve.
+TEST_F(FseqSheet, SpeedVelocityStepsByOne)
+{
+    store().PfmFseq.Mode = 2;         // "fseq"
+    store().PfmFseq.SpeedSelect = 1;  // "%"
+    store().PfmFseq.SpeedVel = 0;
+    refresh();
+    auto& bar = get<ui::ScrollBar>("Pfm_Fseq_SpeedVelBar");
+    auto* edit = get<ui::EditBox>("Pfm_Fseq_SpeedVelEdit").widget();
+    QTest::keyClick(edit, Qt::Key_PageUp);
+    EXPECT_EQ(text("Pfm_Fseq_SpeedVelEdit"), "1");
+    EXPECT_EQ(sent(), std::vector<Bytes>{pc(0x10, 0, 0x22, 0, 1)});
+
+    bar.setPosition(7);
+    midi.clearLog();
+    QTest::keyClick(edit, Qt::Key_PageDown);
+    EXPECT_EQ(store().PfmFseq.SpeedVel, 6);
+    EXPECT_EQ(sent(), std::vector<Bytes>{pc(0x10, 0, 0x22, 0, 6)});
+    EXPECT_EQ(bar.largeStep(), 1);
+}
+
 TEST_F(FseqSheet, EnablingFollowsModeSpeedSelectAndMemory)
 {
     struct Case {
