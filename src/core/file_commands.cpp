@@ -96,7 +96,8 @@ void TMainForm::FileOpenItemClick()
         StartAllSendTimer();
     } else {
         const auto file = readRegularFile(chosen.path, kSysExFileLimit);
-        if (file.status == FileRead::TooLarge || file.status == FileRead::Failed) {
+        if (file.status == FileRead::TooLarge || file.status == FileRead::Failed ||
+            file.status == FileRead::ReadFailed) {
             showFileError(kReadFailed);
             return;
         }

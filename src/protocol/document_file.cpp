@@ -44,6 +44,7 @@ DocumentRead readDocument(const std::filesystem::path& path, ParameterStore& sto
         case FileRead::TooLarge:
             return DocumentRead::NotADocument;
         case FileRead::Failed:
+        case FileRead::ReadFailed:
             break;
     }
     return DocumentRead::ReadError;

@@ -1,9 +1,10 @@
 #include "protocol/eg_shape_file.h"
 
+#include "protocol/file_bytes.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <fstream>
 
 namespace qp::core {
 
@@ -79,14 +80,20 @@ std::optional<std::vector<TEGShapePreset>> parseEGShapeFile(std::span<const std:
 
 EGShapeRead readEGShapeFile(const std::filesystem::path& path, std::vector<TEGShapePreset>& shapes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return EGShapeRead::NotOurFile;
-    // One byte past the size tells a longer file from a right one without asking for its size.
-    std::vector<std::uint8_t> bytes(kEGShapeFileSize + 1);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) return EGShapeRead::ReadError;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    auto read = parseEGShapeFile(bytes);
+    // A file that can't be opened, or is anything but a regular file of the right size, is
+    // not one of ours; a pipe or a device is refused before it is opened.
+    const auto file = readRegularFile(path, kEGShapeFileSize);
+    switch (file.status) {
+        case FileRead::Ok:
+            break;
+        case FileRead::NotARegularFile:
+        case FileRead::TooLarge:
+        case FileRead::Failed:
+            return EGShapeRead::NotOurFile;
+        case FileRead::ReadFailed:
+            return EGShapeRead::ReadError;
+    }
+    auto read = parseEGShapeFile(file.bytes);
     if (!read) return EGShapeRead::NotOurFile;
     shapes = std::move(*read);
     return EGShapeRead::Ok;

@@ -36,11 +36,12 @@ std::optional<std::vector<tables::TEGShapePreset>> parseEGShapeFile(std::span<co
 
 enum class EGShapeRead {
     Ok,
-    NotOurFile,  // cannot be opened, or wrong size, magic or version
-    ReadError,   // opened, but its size or its bytes could not be read
+    NotOurFile,  // cannot be opened, not a regular file, or wrong size, magic or version
+    ReadError,   // opened, but its bytes could not be read
 };
 
-// Reads a file into `shapes`; on any failure `shapes` is left as it was.
+// Reads a file into `shapes`; on any failure `shapes` is left as it was. A pipe, a device or a
+// folder is refused unread.
 EGShapeRead readEGShapeFile(const std::filesystem::path& path, std::vector<tables::TEGShapePreset>& shapes);
 
 }  // namespace qp::core

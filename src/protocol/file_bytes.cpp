@@ -50,7 +50,7 @@ FileBytes readRegularFile(const std::filesystem::path& path, std::size_t limit)
     while (got < file.bytes.size()) {
         const ssize_t n = ::read(fd.get(), file.bytes.data() + got, file.bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {FileRead::Failed, {}};
+        if (n < 0) return {FileRead::ReadFailed, {}};
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }

@@ -12,7 +12,8 @@ enum class FileRead {
     Ok,
     NotARegularFile,  // a pipe, a device, a folder, a socket (after following links)
     TooLarge,         // longer than the limit the reader gave
-    Failed,           // missing, or could not be opened or read
+    Failed,           // missing, or could not be opened
+    ReadFailed,       // opened, but reading it failed
 };
 
 struct FileBytes {

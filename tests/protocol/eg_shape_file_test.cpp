@@ -232,7 +232,9 @@ TEST(EGShapeFile, FileVerdictsLeaveTheShapesAloneOnFailure)
         {dir / "long.eg", EGShapeRead::NotOurFile},
         {dir / "empty.eg", EGShapeRead::NotOurFile},
         {dir / "missing.eg", EGShapeRead::NotOurFile},  // a file that cannot be opened
-        {dir, EGShapeRead::ReadError},                  // a folder opens but cannot be read
+        {dir, EGShapeRead::NotOurFile},                 // a folder is no file at all
+        {"/dev/zero", EGShapeRead::NotOurFile},         // nor is a device, however much it gives
+        {"/proc/self/mem", EGShapeRead::ReadError},     // opens, but its first byte can't be read
     };
     for (const auto& c : cases) {
         auto shapes = before;

@@ -342,6 +342,33 @@ TEST_F(ShapeStrip, OpenRefusesWhatIsNotAShapeFileAndKeepsTheList)
     EXPECT_EQ(list().items(), kFactoryNames);
 }
 
+// A pipe would keep the editor waiting for a writer: it, a device and a folder are refused
+// unread, as a file of the wrong size is.
+TEST_F(ShapeStrip, OpenRefusesAPipeUnread)
+{
+    test::WatchedFifo fifo(file("pipe.eg"));
+    ASSERT_TRUE(fifo.made());
+    list().setItemIndex(4);
+    nameEdit().setText("Kept");
+    for (const fs::path& p : {fifo.path(), fs::path("/dev/zero"), settings.path()}) {
+        dialogs.boxes.clear();
+        open(p);
+        EXPECT_EQ(dialogs.boxTexts(), std::vector<std::string>{"File Error: This file is not Quillon Pad's file or broken file"})
+            << p;
+        EXPECT_EQ(list().items(), kFactoryNames) << p;
+        EXPECT_EQ(list().itemIndex(), 4) << p;
+        EXPECT_EQ(nameEdit().text(), "Kept") << p;
+    }
+    EXPECT_FALSE(fifo.openedForReading());
+
+    // A file that opens but can't be read says so.
+    dialogs.boxes.clear();
+    open("/proc/self/mem");
+    EXPECT_EQ(dialogs.boxTexts(),
+              std::vector<std::string>{"Can't perform one of the following file operations: Open, Seek, Read, Close."});
+    EXPECT_EQ(list().items(), kFactoryNames);
+}
+
 TEST_F(ShapeStrip, OpenedCountsAndValuesOutsideTheirRanges)
 {
     test::writeBytes(file("200.eg"), shapeFile(200, {{"A", kEGInit}}));
