@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "protocol/sysex.h"
 
@@ -34,7 +35,7 @@ long long parseNumber(const std::string& text)
     return negative ? -v : v;
 }
 
-std::string signedText(int value) { return (value < 0 ? "-" : "+") + std::to_string(value < 0 ? -value : value); }
+std::string signedText(long long value) { return (value < 0 ? "-" : "+") + std::to_string(value < 0 ? -value : value); }
 
 // The position a typed number stands for, by the inverse of the member's shown rule.
 long long positionOfTyped(const BarMember& m, long long v)
@@ -70,8 +71,10 @@ std::uint8_t* nameBytes(ParameterStore& store, const FieldDesc& field, Unit unit
 
 }  // namespace
 
-std::string ValueControls::shownText(const BarMember& m, int p)
+std::string ValueControls::shownText(const BarMember& m, int position)
 {
+    // Wide enough for any number a document can hold, at either end.
+    const long long p = position;
     switch (m.shown) {
     case Shown::Position: return std::to_string(p);
     case Shown::PlusOne: return std::to_string(p + 1);
@@ -245,6 +248,7 @@ void ValueControls::settle(const BarPair& p, long long position)
 
 void ValueControls::editChange(const BarPair& p)
 {
+    if (showing_) return;
     const std::string text = p.edit.text();
     const auto chars = codePoints(text);
     const int n = static_cast<int>(chars.size());
@@ -311,7 +315,20 @@ void ValueControls::editKeyDown(const BarPair& p, int key)
     p.bar.setPosition(std::clamp(p.bar.position() + step, p.bar.min(), p.bar.max()));
 }
 
-void ValueControls::show(const BarPair& p, int position)
+void ValueControls::show(const BarPair& p, int value)
+{
+    p.bar.setPosition(value);
+    // A number beyond the bar's range (a document or a dump may hold one) stands in the edit
+    // box as the store holds it, so the screen never shows a value that neither the store nor
+    // the synthesizer has; a signed number and a table's text tell where the bar stands.
+    const int shown = p.member.family == Family::Unsigned ? value : p.bar.position();
+    // The edit's own handler would take such a number back to the bar's end.
+    const bool wasShowing = std::exchange(showing_, true);
+    p.edit.setText(shownText(p.member, shown));
+    showing_ = wasShowing;
+}
+
+void ValueControls::showBar(const BarPair& p, int position)
 {
     p.bar.setPosition(position);
     p.edit.setText(shownText(p.member, p.bar.position()));

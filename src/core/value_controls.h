@@ -166,7 +166,10 @@ public:
     void nameChange(const NameEdit& n);
 
     // Showing a stored value. The caller holds UpdatingControls, so nothing is stored or sent.
-    void show(const BarPair& p, int position);
+    // The bar stops at its ends; an unsigned pair's edit box shows the value itself.
+    void show(const BarPair& p, int value);
+    // Sets the bar and shows where it then stands, for values that are not the store's.
+    void showBar(const BarPair& p, int position);
     void show(const Choice& c, int value);  // shows item value - offset
     void show(const PanPair& p, int position);
     void show(const NameEdit& n);
@@ -188,6 +191,7 @@ private:
     void settle(const BarPair& p, long long position);
 
     FamilyContext ctx_;
+    bool showing_ = false;  // show() is writing an edit box: its change handler stands aside
     std::deque<BarPair> bars_;
     std::deque<Choice> choices_;
     std::deque<PanPair> pans_;

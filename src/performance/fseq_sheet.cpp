@@ -157,23 +157,24 @@ void PerformancePage::Pfm_FSEQ_Ctrl_TabSheetShow()
 
 void PerformancePage::showSequence(const ShownSequence& s)
 {
+    // A chosen sequence is not the store's yet: its edit boxes show where the bars stand.
     const std::array<const core::BarPair*, 3> steps = {fseq_.startOffset, fseq_.loopStart, fseq_.loopEnd};
     for (const auto* p : steps) p->bar.setMax(kStepBarMax);
     if (s.velocities) {
         if (s.velocityEdits) {
-            families_.show(*fseq_.speedVel, s.speedVel);
-            families_.show(*fseq_.levelVel, s.levelVel);
+            families_.showBar(*fseq_.speedVel, s.speedVel);
+            families_.showBar(*fseq_.levelVel, s.levelVel);
         } else {
             fseq_.speedVel->bar.setPosition(s.speedVel);
             fseq_.levelVel->bar.setPosition(s.levelVel);
         }
     }
     families_.show(*fseq_.pitch, s.pitch);
-    families_.show(*fseq_.startDelay, s.startDelay);
+    families_.showBar(*fseq_.startDelay, s.startDelay);
     families_.show(*fseq_.loopMode, s.loopMode);
-    families_.show(*fseq_.startOffset, 0);
-    families_.show(*fseq_.loopStart, s.loopStart);
-    families_.show(*fseq_.loopEnd, s.loopEnd);
+    families_.showBar(*fseq_.startOffset, 0);
+    families_.showBar(*fseq_.loopStart, s.loopStart);
+    families_.showBar(*fseq_.loopEnd, s.loopEnd);
     // An end step from a file header may lie anywhere.
     const int end = std::clamp(s.endStep, 0, kStepBarMax);
     for (const auto* p : steps) p->bar.setMax(end);

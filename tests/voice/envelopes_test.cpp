@@ -245,14 +245,15 @@ TEST_F(EnvelopeTest, ARefreshSendsNothingKeepsModifiedAndDrawsEachPictureOnceWhe
     EXPECT_TRUE(sent().empty());
 }
 
-TEST_F(EnvelopeTest, AStoredValueBeyondTheBarShowsTheBarsEndAndTheStoreKeepsIt)
+TEST_F(EnvelopeTest, AStoredValueBeyondTheBarStopsTheBarAndTheStoreKeepsIt)
 {
-    // A received time above 99 is a negative position; a level above 100 too.
+    // A received time above 99 is a negative position; a level above 100 too. The time's box
+    // tells the number stored, the signed level's box the bar's end.
     store().Voice[0].Common.FilterEGTime1 = -20;
     store().Voice[0].Common.FilterEGLv2 = -7;
     voicePage->RefreshVoicePage(0);
     EXPECT_EQ(bar("Vc_FilterEGTime1").position(), 0);
-    EXPECT_EQ(edit("Vc_FilterEGTime1").text(), "99");
+    EXPECT_EQ(edit("Vc_FilterEGTime1").text(), "119");
     EXPECT_EQ(edit("Vc_FilterEGLv2").text(), "+50");
     bar("Vc_FilterEGTime2").setPosition(70);
     EXPECT_EQ(sent(), std::vector<Bytes>{pc(0x40, 0, 0x6A, 29)});
