@@ -59,7 +59,12 @@ struct PageLayout : test::VoiceTest {};
 
 TEST_F(PageLayout, ThePageAndItsCommonSheetsHoldTheirControls)
 {
+    auto& sheets = get<ui::PageControl>("Vc_CommonPageControl");
     const auto inside = [&](const char* container, const char* control) {
+        // A common sheet takes its size when it is shown and the page's layout has run.
+        for (int i = 0; i < sheets.pageCount(); ++i)
+            if (sheets.page(i).name() == container) sheets.setActivePageIndex(i);
+        QApplication::processEvents();
         QWidget* box = form->Form().find(container)->widget();
         QWidget* c = form->Form().find(control)->widget();
         const QRect r(c->mapTo(box, QPoint(0, 0)), c->size());
