@@ -121,34 +121,40 @@ void controllerGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
     s.push_back(group(g, sheetName, "Control", {280, 2, 641, 214}));
     s.back().fontPixels = kFseqControlSystemFontPixels;
     // Columns: the row label, 14 sources, the destination, the depth bar and edit, 4 parts.
-    constexpr int rowsTop = 42;
-    constexpr int rowStep = 21;
+    // Rows: two lines of headings below the frame's top line, then the eight sets.
+    constexpr int headingTop = 19;
+    constexpr int headingLine = 14;
+    constexpr int rowsTop = headingTop + 2 * headingLine + 1;
+    constexpr int rowStep = 20;
     constexpr int sourceX = 46;
     constexpr int column = 19;
     constexpr int destX = sourceX + kCtrlSourceCount * column + 6;
     constexpr int depthX = destX + 104;
     constexpr int depthEditX = depthX + 94;
     constexpr int partX = depthEditX + 42;
-    // The picture behind the source columns is drawn by the page.
+    // The picture behind the source columns is drawn by the page. It begins below the headings:
+    // its lines between the columns would strike through the headings' texts.
     s.push_back({.kind = ControlKind::Image,
                  .name = "Pfm_Ctrl_SrcImage",
                  .parent = g,
-                 .bounds = {sourceX, 12, kCtrlSourceCount * column, rowsTop - 12 + 8 * rowStep}});
+                 .bounds = {sourceX, rowsTop - 1, kCtrlSourceCount * column, 1 + 8 * rowStep}});
 
-    s.push_back(label("Pfm_Cntl_Text_Source", g, "Source", {2, 14, 42, 14}));
+    s.push_back(label("Pfm_Cntl_Text_Source", g, "Source", {3, headingTop, 42, headingLine}));
     // Two lines of headings, alternating, so that each may be wider than its column.
     for (int i = 0; i < kCtrlSourceCount; ++i) {
         auto l = label("Pfm_Cntl_Text2_" + std::string(kCtrlSourceNames[i]), g, kCtrlSourceNames[i],
-                       {sourceX + i * column - 6, i % 2 == 0 ? 13 : 26, column + 12, 14});
+                       {sourceX + i * column - 6, headingTop + (i % 2) * headingLine, column + 12, headingLine});
         l.centred = true;
         s.push_back(l);
     }
-    s.push_back(label("Pfm_Cntl_Text_Destination", g, "Destination", {destX + 2, 20, 100, 14}));
-    s.push_back(label("Pfm_Cntl_Text_Depth", g, "Depth", {depthX + 2, 20, 60, 14}));
-    s.push_back(label("Pfm_Cntl_Text_Part", g, "Part", {partX, 13, 4 * column, 14}));
+    // The one-line headings stand between the two lines.
+    constexpr int middle = headingTop + headingLine / 2;
+    s.push_back(label("Pfm_Cntl_Text_Destination", g, "Destination", {destX + 2, middle, 100, headingLine}));
+    s.push_back(label("Pfm_Cntl_Text_Depth", g, "Depth", {depthX + 2, middle, 60, headingLine}));
+    s.push_back(label("Pfm_Cntl_Text_Part", g, "Part", {partX, headingTop, 4 * column, headingLine}));
     for (int p = 1; p <= 4; ++p) {
         auto l = label("Pfm_Cntl_Text3_P" + std::to_string(p), g, "P" + std::to_string(p),
-                       {partX + (p - 1) * column, 26, column, 14});
+                       {partX + (p - 1) * column, headingTop + headingLine, column, headingLine});
         l.centred = true;
         s.push_back(l);
     }
@@ -160,17 +166,17 @@ void controllerGroup(std::vector<ControlSpec>& s, const std::string& sheetName)
         for (int i = 0; i < kCtrlSourceCount; ++i)
             s.push_back(
                 checkBox("Pfm_Ctrl_Chk" + N + "_" + kCtrlSourceNames[i], g, {sourceX + i * column + 3, y + 1, 16, 18}));
-        s.push_back(combo("Pfm_Ctrl_Dest" + N, g, {destX, y, 100, 20}, {}));
+        s.push_back(combo("Pfm_Ctrl_Dest" + N, g, {destX, y, 100, rowStep - 1}, {}));
         s.push_back({.kind = ControlKind::ScrollBar,
                      .name = "Pfm_Ctrl_Depth" + N + "Bar",
                      .parent = g,
-                     .bounds = {depthX, y + 2, 90, 17},
+                     .bounds = {depthX, y + 1, 90, 17},
                      .max = 127,
                      .position = 64});
         s.push_back({.kind = ControlKind::EditBox,
                      .name = "Pfm_Ctrl_Depth" + N + "Edit",
                      .parent = g,
-                     .bounds = {depthEditX, y, 38, 20},
+                     .bounds = {depthEditX, y, 38, rowStep - 1},
                      .maxLength = 3,
                      .text = "+0"});
         for (int p = 1; p <= 4; ++p)

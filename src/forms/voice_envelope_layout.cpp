@@ -99,7 +99,7 @@ std::vector<std::string> egShapeNames()
 void operatorEGGroups(std::vector<ControlSpec>& s)
 {
     const std::string eg = "Vc_OpEGGrp";
-    s.push_back(group(eg, "Vc_TabSheet", "EG", {662, 236, 273, 258}));
+    s.push_back(group(eg, kVoiceFrame, "EG", {kRightColumn + 380, kOperatorRow, 273, 258}));
     // The shape presets: the list with a name edit laid over its text, and four buttons.
     s.push_back(label("Vc_OpEGShape", eg, "EG Shape", {6, 18, 50, 14}));
     s.push_back(combo("Vc_OpPresetEG", eg, {56, 15, 84, 20}, egShapeNames()));
@@ -129,7 +129,7 @@ void operatorEGGroups(std::vector<ControlSpec>& s)
               {210, 234, 22, 18}, {.max = 7, .maxLength = 1});
 
     const std::string frq = "Vc_OpFrqEGGrp";
-    s.push_back(group(frq, "Vc_TabSheet", "FrqEG", {282, 496, 346, 108}));
+    s.push_back(group(frq, kVoiceFrame, "FrqEG", {kRightColumn, kOperatorLowerRow, 346, 108}));
     const RowColumns rows{.x = 6, .labelWidth = 62, .barWidth = 70, .editWidth = 28};
     row(s, frq, "Vc_OpFrqEGInitLvl", "Init Level", rows, 16, signedValues(100, 50, 10, 3));
     row(s, frq, "Vc_OpFrqEGAtakLvl", "AttackLevel", rows, 36, signedValues(100, 50, 10, 3));

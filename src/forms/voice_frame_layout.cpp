@@ -1,5 +1,5 @@
-// The Voice page's frame: the voice tabs, the name, the common group with its sheets, the
-// general group with the algorithm and the operator mutes, and the operator tabs.
+// The Voice page's frame: the voice tabs around the whole page, the name, the common group with
+// its sheets, the general group with the algorithm and the operator mutes, and the operator tabs.
 #include "forms/category_items.h"
 #include "forms/voice_layout.h"
 #include "forms/voice_rows.h"
@@ -10,8 +10,6 @@ using ui::ControlKind;
 using ui::ControlSpec;
 
 namespace {
-
-const std::string kPage = "Vc_TabSheet";
 
 ControlSpec sheet(const std::string& name, const std::string& caption)
 {
@@ -51,7 +49,7 @@ void operatorMutes(std::vector<ControlSpec>& s)
 void generalGroup(std::vector<ControlSpec>& s)
 {
     const std::string grp = "Vc_GeneralGrp";
-    s.push_back(group(grp, kPage, "General", {282, 46, 653, 142}));
+    s.push_back(group(grp, kVoiceFrame, "General", {kRightColumn, 1, 653, 142}));
     s.push_back(label("Vc_AlgorithmText", grp, "Algorithm", {8, 18, 56, 14}));
     s.push_back({.kind = ControlKind::EditBox, .name = "Vc_AlgorithmEdit", .parent = grp, .bounds = {8, 34, 30, 20},
                  .maxLength = 2, .text = "1"});
@@ -76,12 +74,17 @@ void generalGroup(std::vector<ControlSpec>& s)
 
 void voiceFrame(std::vector<ControlSpec>& s)
 {
-    s.push_back({.kind = ControlKind::TabControl, .name = "Vc_VoiceTab", .parent = kPage, .bounds = {2, 2, 276, 22},
-                 .items = {"Voice1", "Voice2", "Voice3", "Voice4"}});
+    // Fills the page; the name and the common sheets stand in its left column.
+    s.push_back({.kind = ControlKind::TabControl, .name = kVoiceFrame, .parent = "Vc_TabSheet",
+                 .bounds = {0, 0, 937, 609}, .items = {"Voice1", "Voice2", "Voice3", "Voice4"}, .holdsControls = true});
+    s.push_back(group("Vc_NameGrp", kVoiceFrame, "Name&&Category", {1, 1, 276, 42}));
+    s.push_back({.kind = ControlKind::EditBox, .name = "Vc_Name", .parent = "Vc_NameGrp", .bounds = {8, 17, 100, 20},
+                 .maxLength = 10, .text = "Init Voice"});
+    s.push_back(combo("Vc_Category", "Vc_NameGrp", {114, 17, 140, 20}, categoryItems()));
 
-    s.push_back(group("Vc_CommonGrp", kPage, "Common", {2, 26, 276, 578}));
+    s.push_back(group("Vc_CommonGrp", kVoiceFrame, "Common", {1, 45, 276, 538}));
     s.push_back({.kind = ControlKind::PageControl, .name = "Vc_CommonPageControl", .parent = "Vc_CommonGrp",
-                 .bounds = {4, 16, 268, 558}, .tabsPerRow = 3});
+                 .bounds = {4, 16, 268, 518}, .tabsPerRow = 3});
     s.push_back(sheet("Vc_LFOTabSheet", "LFO"));
     s.push_back(sheet("Vc_FilterTabSheet", "Filter"));
     s.push_back(sheet("Vc_FilterEGTabSheet", "FilterEG"));
@@ -89,17 +92,12 @@ void voiceFrame(std::vector<ControlSpec>& s)
     s.push_back(sheet("Vc_FormantTabSheet", "Formant Control"));
     s.push_back(sheet("Vc_FmTabSheet", "FM Control"));
 
-    s.push_back(group("Vc_NameGrp", kPage, "Name&&Category", {282, 0, 653, 44}));
-    s.push_back({.kind = ControlKind::EditBox, .name = "Vc_Name", .parent = "Vc_NameGrp", .bounds = {8, 17, 100, 20},
-                 .maxLength = 10, .text = "Init Voice"});
-    s.push_back(combo("Vc_Category", "Vc_NameGrp", {114, 17, 140, 20}, categoryItems()));
-
     generalGroup(s);
 
     auto ops = numbered("VOp");
     for (auto& u : numbered("UOp")) ops.push_back(u);
-    s.push_back({.kind = ControlKind::TabControl, .name = "Vc_OperatorTab", .parent = kPage,
-                 .bounds = {282, 190, 424, 44}, .items = ops, .tabsPerRow = 8});
+    s.push_back({.kind = ControlKind::TabControl, .name = "Vc_OperatorTab", .parent = kVoiceFrame,
+                 .bounds = {kRightColumn, kOperatorRow - 46, 424, 44}, .items = ops, .tabsPerRow = 8});
 }
 
 std::vector<ControlSpec> voiceLayout()

@@ -1,7 +1,7 @@
 #pragma once
 // The Voice page and the algorithm picker, as data. The page is built into the main window's
-// Vc_TabSheet: the voice tabs and the common group on the left; the name, the general group,
-// the operator tabs and the operator groups on the right.
+// Vc_TabSheet: the voice tabs frame it; within them the name and the common group stand on the
+// left, the general group, the operator tabs and the operator groups on the right.
 #include <string>
 #include <vector>
 

@@ -11,7 +11,7 @@ using ui::ControlSpec;
 
 namespace {
 
-constexpr ui::Rect kOscillator{282, 236, 376, 258};
+constexpr ui::Rect kOscillator{kRightColumn, kOperatorRow, 376, 258};
 // Two columns of rows in an oscillator group.
 constexpr RowColumns kLeft{.x = 6, .labelWidth = 58, .barWidth = 58, .editWidth = 30};
 constexpr RowColumns kRight{.x = 190, .labelWidth = 72, .barWidth = 62, .editWidth = 30};
@@ -35,7 +35,7 @@ void frequency(std::vector<ControlSpec>& s, const std::string& grp, const std::s
 void voicedOscillator(std::vector<ControlSpec>& s)
 {
     const std::string g = "Vc_VOpOSCGrp";
-    s.push_back(group(g, "Vc_TabSheet", "OSC", kOscillator));
+    s.push_back(group(g, kVoiceFrame, "OSC", kOscillator));
     s.push_back(radio("Vc_VOpFseqSw", g, "Fseq Switch", {6, 14, 98, 34}, kOffOn, 2));
     s.push_back(label("Vc_VOpFormText", g, "Form", {108, 16, 40, 14}));
     s.push_back(combo("Vc_VOpForm", g, {108, 30, 68, 20}, {"sine", "all1", "all2", "odd1", "odd2", "res1", "res2", "frmt"}));
@@ -71,7 +71,7 @@ void voicedOscillator(std::vector<ControlSpec>& s)
 void unvoicedOscillator(std::vector<ControlSpec>& s)
 {
     const std::string g = "Vc_UOpOSCGrp";
-    auto box = group(g, "Vc_TabSheet", "OSC", kOscillator);
+    auto box = group(g, kVoiceFrame, "OSC", kOscillator);
     box.visible = false;
     s.push_back(box);
     s.push_back(radio("Vc_UOpFseqSw", g, "Fseq Switch", {6, 14, 98, 34}, kOffOn, 2));
@@ -96,7 +96,7 @@ void unvoicedOscillator(std::vector<ControlSpec>& s)
 void operatorSensitivities(std::vector<ControlSpec>& s)
 {
     const std::string sns = "Vc_OpSnsGrp";
-    s.push_back(group(sns, "Vc_TabSheet", "Sns", {632, 496, 160, 108}));
+    s.push_back(group(sns, kVoiceFrame, "Sns", {kRightColumn + 350, kOperatorLowerRow, 160, 108}));
     const std::pair<const char*, const char*> rows[] = {{"Vc_OpSnsAmpVel", "AmpVelocity"},
                                                         {"Vc_OpSnsFreqVel", "FreqVelocity"},
                                                         {"Vc_OpSnsAmpEGBias", "AmpEGBias"},
@@ -110,7 +110,7 @@ void operatorSensitivities(std::vector<ControlSpec>& s)
     }
 
     const std::string mod = "Vc_OpModGrp";
-    s.push_back(group(mod, "Vc_TabSheet", "Mod", {796, 496, 139, 108}));
+    s.push_back(group(mod, kVoiceFrame, "Mod", {kRightColumn + 514, kOperatorLowerRow, 139, 108}));
     y = 16;
     for (const auto& [stem, caption] :
          {std::pair{"Vc_OpAmpMod", "AmpMod"}, std::pair{"Vc_OpPitchMod", "PitchMod"}, std::pair{"Vc_OpFreqMod", "FreqMod"}}) {

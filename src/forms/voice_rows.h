@@ -47,6 +47,16 @@ inline void row(std::vector<ui::ControlSpec>& s, const std::string& parent, cons
               {editX, y - 1, c.editWidth, 18}, v);
 }
 
+// The voice tabs frame the whole page: every group lies in Vc_VoiceTab. The name and the common
+// sheets stand on the left; the general group, the operator tabs and the operator groups on the
+// right, the oscillator and EG groups in one row and the FrqEG, Sns and Mod groups below them,
+// ending level with the common group. The gap above the operator tabs parts the voice's own
+// settings from its operators'.
+inline const std::string kVoiceFrame = "Vc_VoiceTab";
+constexpr int kRightColumn = 280;
+constexpr int kOperatorRow = 215;
+constexpr int kOperatorLowerRow = 475;
+
 // Signed values show "+0" at their rest.
 inline PairValues signedValues(int max, int centre, int largeStep, int maxLength)
 {

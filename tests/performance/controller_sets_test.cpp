@@ -1,5 +1,8 @@
-// The eight controller rows: packed switches, destinations with their enabling, depths.
+// The eight controller rows: packed switches, destinations with their enabling, depths, and the
+// picture behind the source columns.
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
 
 #include "page_fixture.h"
 #include "platform/ui/image.h"
@@ -179,4 +182,27 @@ TEST_F(ControllerSets, TheSourcePictureBandsTheColumns)
     EXPECT_NE(colourAt(7), colourAt(8));
     EXPECT_NE(colourAt(9), colourAt(10));
     EXPECT_EQ(colourAt(10), colourAt(13));
+}
+
+// Lines run along the group's frame and between the picture's columns; a text that one of them
+// crossed would read as struck through. Every text of the group lies inside the frame, clear of
+// the picture.
+TEST_F(ControllerSets, NoLineCrossesAText)
+{
+    get<ui::PageControl>("Pfm_PageControl").setActivePageIndex(1);
+    QApplication::processEvents();
+    const QWidget* group = get<ui::GroupBox>("Pfm_CntlGrp").widget();
+    const QWidget* picture = get<ui::Image>("Pfm_Ctrl_SrcImage").widget();
+    int texts = 0;
+    for (const auto* label : group->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label == picture) continue;
+        ++texts;
+        const QRect text = label->fontMetrics()
+                               .boundingRect(label->contentsRect(), static_cast<int>(label->alignment()), label->text())
+                               .translated(label->pos());
+        const std::string what = label->text().toStdString();
+        EXPECT_TRUE(group->contentsRect().contains(text)) << what << " on the frame";
+        EXPECT_FALSE(text.intersects(picture->geometry())) << what << " on the picture";
+    }
+    EXPECT_EQ(texts, 30);  // "Source", 14 sources, "Destination", "Depth", "Part", P1..P4, VC1..VC8
 }

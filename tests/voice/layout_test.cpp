@@ -1,9 +1,10 @@
-// The Voice page's layout: every control inside its group and clear of its neighbours, and the
-// page within the main window.
+// The Voice page's layout: every control inside its group and clear of its neighbours, every
+// group inside the voice tabs' frame, and the page within the main window.
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QWidget>
 #include <map>
 
@@ -59,7 +60,12 @@ struct PageLayout : test::VoiceTest {};
 
 TEST_F(PageLayout, ThePageAndItsCommonSheetsHoldTheirControls)
 {
+    auto& sheets = get<ui::PageControl>("Vc_CommonPageControl");
     const auto inside = [&](const char* container, const char* control) {
+        // A common sheet takes its size when it is shown and the page's layout has run.
+        for (int i = 0; i < sheets.pageCount(); ++i)
+            if (sheets.page(i).name() == container) sheets.setActivePageIndex(i);
+        QApplication::processEvents();
         QWidget* box = form->Form().find(container)->widget();
         QWidget* c = form->Form().find(control)->widget();
         const QRect r(c->mapTo(box, QPoint(0, 0)), c->size());
@@ -72,6 +78,32 @@ TEST_F(PageLayout, ThePageAndItsCommonSheetsHoldTheirControls)
     inside("Vc_FormantTabSheet", "Vc_Formant5Grp");
     inside("Vc_FmTabSheet", "Vc_Fm5Grp");
     inside("Vc_PitchEGTabSheet", "Vc_PitchEGVelocitySensEdit");
+}
+
+// The voice tabs choose the voice of every group on the page, so each group lies in their
+// frame: below the tabs and inside the frame's lines, which lie within the page.
+TEST_F(PageLayout, TheVoiceTabsFrameEveryGroupOfThePage)
+{
+    QApplication::processEvents();
+    QWidget* page = get<ui::TabSheet>("Vc_TabSheet").widget();
+    QWidget* tabs = get<ui::TabControl>("Vc_VoiceTab").widget();
+    auto* bar = qobject_cast<QTabBar*>(tabs);
+    if (!bar) bar = tabs->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QPoint origin = tabs->mapTo(page, QPoint(0, 0));
+    EXPECT_TRUE(page->rect().contains(QRect(origin, tabs->size())));
+
+    int groups = 0;
+    for (const auto& s : forms::voiceLayout()) {
+        if ((s.parent != "Vc_TabSheet" && s.parent != "Vc_VoiceTab") || s.name == "Vc_VoiceTab") continue;
+        ++groups;
+        QWidget* w = form->Form().find(s.name)->widget();
+        const QRect r(w->mapTo(page, QPoint(0, 0)) - origin, w->size());
+        EXPECT_GT(r.top(), bar->geometry().bottom()) << s.name << " beside or above the voice tabs";
+        EXPECT_TRUE(tabs->rect().adjusted(1, 1, -1, -1).contains(r)) << s.name << " outside the voice tabs' frame";
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << s.name << " clipped";
+    }
+    EXPECT_EQ(groups, 10);  // name, common, general, operator tabs, two oscillators, EG, FrqEG, Sns, Mod
 }
 
 // Every radio button of the page stands whole, its round mark and its text: a group too narrow

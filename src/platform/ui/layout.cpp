@@ -105,7 +105,7 @@ void build(Window& w, const ControlSpec& s)
         return;  // sized by its page control
     }
     case ControlKind::TabControl: {
-        auto& x = w.add<TabControl>(s.name, s.parent);
+        auto& x = w.add<TabControl>(s.name, s.parent, s.holdsControls);
         x.setTabs(s.items);
         x.setTabsPerRow(s.tabsPerRow);
         if (s.itemIndex >= 0) x.setTabIndex(s.itemIndex);

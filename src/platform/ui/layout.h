@@ -60,6 +60,7 @@ struct ControlSpec {
     std::string associate;  // up-down: the edit box (laid out before it) that shows its position
     int tabsPerRow = 0;     // tab and page controls: tabs in each row; 0 = all in one row
     bool flat = false;      // edit boxes: drawn without a border
+    bool holdsControls = false;  // tab controls: framed, holding the controls whose parent they are
 };
 
 // One menu item of a window layout. The parent is a menu item's name; empty = the menu bar.

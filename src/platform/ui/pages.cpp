@@ -1,6 +1,8 @@
 #include "platform/ui/pages.h"
 
 #include <QEvent>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -108,6 +110,77 @@ private:
     bool quiet_ = false;
 };
 
+// The tabs on top and, below them, the frame that a page control draws around its pages, laid
+// out by the style as a page control would lay them out; the held controls live in `client`,
+// inside the frame.
+class TabFrame : public QWidget {
+public:
+    explicit TabFrame(QWidget* parent) : QWidget(parent), client_(new QWidget(this)) {}
+
+    QWidget* client() const { return client_; }
+
+    // The tabs: one tab bar, or tabs in rows.
+    void setTabs(QWidget* tabs)
+    {
+        tabs_ = tabs;
+        // The chosen tab joins the frame: the frame is drawn anew around it.
+        if (auto* bar = qobject_cast<QTabBar*>(tabs))
+            QObject::connect(bar, &QTabBar::currentChanged, this, [this] { update(); });
+        arrange();
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const bool r = QWidget::event(e);
+        switch (e->type()) {
+        case QEvent::Resize:
+        case QEvent::FontChange:  // the tabs' height follows the font
+        case QEvent::StyleChange:
+        case QEvent::LayoutRequest: arrange(); break;
+        default: break;
+        }
+        return r;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        auto o = option();
+        o.rect = pane_;
+        QStylePainter(this).drawPrimitive(QStyle::PE_FrameTabWidget, o);
+    }
+
+private:
+    QStyleOptionTabWidgetFrame option() const
+    {
+        QStyleOptionTabWidgetFrame o;
+        o.initFrom(this);
+        o.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+        o.shape = QTabBar::RoundedNorth;
+        o.tabBarSize = tabs_ ? tabs_->sizeHint() : QSize();
+        o.leftCornerWidgetSize = o.rightCornerWidgetSize = QSize(0, 0);
+        if (auto* bar = qobject_cast<QTabBar*>(tabs_)) {
+            o.tabBarRect = bar->geometry();
+            o.selectedTabRect = bar->tabRect(bar->currentIndex()).translated(bar->pos());
+        }
+        return o;
+    }
+
+    void arrange()
+    {
+        if (!tabs_) return;
+        const auto o = option();
+        tabs_->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabBar, &o, this));
+        pane_ = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &o, this);
+        client_->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabContents, &o, this));
+        update();
+    }
+
+    QWidget* tabs_ = nullptr;
+    QWidget* client_;
+    QRect pane_;
+};
+
 TabSheet::TabSheet(std::string name, PageControl* owner) : Control(std::move(name), nullptr), owner_(owner)
 {
     setWidget(new SheetWidget(this));
@@ -203,15 +276,20 @@ void PageControl::setTabWidth(int pixels)
     tabs_->tabBar()->setStyleSheet(QString("QTabBar::tab { min-width: %1px; }").arg(pixels));
 }
 
-TabControl::TabControl(std::string name, QWidget* parent) : Control(std::move(name), new QTabBar(parent))
+TabControl::TabControl(std::string name, QWidget* parent, bool holdsControls) : Control(std::move(name), nullptr)
 {
-    bar_ = static_cast<QTabBar*>(widget());
+    if (holdsControls) frame_ = new TabFrame(parent);
+    bar_ = new QTabBar(frame_ ? frame_ : parent);
     bar_->setExpanding(false);
-    bar_->setDrawBase(true);
+    bar_->setDrawBase(!frame_);  // a frame draws the line below the tabs itself
     QObject::connect(bar_, &QTabBar::currentChanged, bar_, [this](int) {
         if (!settingByCode_ && !muted() && onChange) onChange();
     });
+    if (frame_) frame_->setTabs(bar_);
+    setWidget(frame_ ? static_cast<QWidget*>(frame_) : bar_);
 }
+
+QWidget* TabControl::client() const { return frame_ ? frame_->client() : nullptr; }
 
 void TabControl::setTabsPerRow(int n)
 {
@@ -219,16 +297,20 @@ void TabControl::setTabsPerRow(int n)
     QStringList texts;
     for (int i = 0; i < bar_->count(); ++i) texts << bar_->tabText(i);
     const int current = bar_->currentIndex();
-    rows_ = new TabRows(bar_->parentWidget(), n, true);
+    rows_ = new TabRows(bar_->parentWidget(), n, !frame_);
     rows_->setTabs(texts);
     rows_->setCurrent(current);
-    rows_->setGeometry(bar_->geometry());
     rows_->onUserChoice = [this](int) {
         if (!muted() && onChange) onChange();
     };
+    if (frame_) {
+        frame_->setTabs(rows_);
+    } else {
+        rows_->setGeometry(bar_->geometry());
+        setWidget(rows_);
+    }
     delete bar_;
     bar_ = nullptr;
-    setWidget(rows_);
     rows_->show();
 }
 

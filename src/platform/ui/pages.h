@@ -13,6 +13,7 @@ namespace qp::ui {
 
 class PageControl;
 class TabRows;
+class TabFrame;
 
 // One page of a page control; holds controls. onShow fires each time the page becomes the
 // shown one (also when its window is first shown with it active).
@@ -61,9 +62,13 @@ private:
 
 // Tabs without pages: the tab index is a value that the editor reads. Setting it by code
 // fires nothing; a user's choice of another tab fires onChange.
+//
+// One that holds controls draws the frame of a page control below its tabs and places the
+// controls whose parent it is inside that frame; the tabs choose what those controls show,
+// not which of them are shown.
 class TabControl : public Control {
 public:
-    TabControl(std::string name, QWidget* parent);
+    TabControl(std::string name, QWidget* parent, bool holdsControls = false);
     void setTabs(const std::vector<std::string>& tabs);
     int tabCount() const;
     void setTabIndex(int index);
@@ -76,10 +81,14 @@ public:
     // Simulates the user's choice of a tab (tests, and the widget itself).
     void userSelect(int index);
 
+    // Where the controls it holds live: the inside of its frame; null when it holds none.
+    QWidget* client() const;
+
 private:
     QTabBar* bar_;
     bool settingByCode_ = false;
-    TabRows* rows_ = nullptr;  // set while the tabs are in rows; owned by the widget tree
+    TabRows* rows_ = nullptr;    // set while the tabs are in rows; owned by the widget tree
+    TabFrame* frame_ = nullptr;  // set when it holds controls; owned by the widget tree
 };
 
 }  // namespace qp::ui

@@ -297,6 +297,7 @@ QWidget* Window::containerFor(const std::string& parent) const
     Control* c = find(parent);
     if (!c) throw std::logic_error("window " + name() + " has no container " + parent);
     if (auto* box = dynamic_cast<ScrollBox*>(c)) return box->content();
+    if (auto* tabs = dynamic_cast<TabControl*>(c); tabs && tabs->client()) return tabs->client();
     return c->widget();
 }
 

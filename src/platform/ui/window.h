@@ -76,8 +76,8 @@ public:
     void setCancelButton(Button* b) { cancelButton_ = b; }
     Button* cancelButton() const { return cancelButton_; }
 
-    // Controls. The parent is a container (window, group box, panel or tab sheet) given by
-    // name; empty means the window's client area.
+    // Controls. The parent is a container (window, group box, panel, tab sheet, scroll box or
+    // a tab control that holds controls) given by name; empty means the window's client area.
     template <class T, class... Args>
     T& add(const std::string& name, const std::string& parent, Args&&... args)
     {

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "platform/ui/appearance.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_box.h"
 #include "platform/ui/up_down.h"
@@ -106,6 +107,44 @@ TEST(TabRows, APageControlInRowsShowsThePageOfTheClickedTab)
     EXPECT_EQ(chosenPerRow(pages), (std::vector<std::string>{"", "Gamma"}));
     clickTab(pages, "First");
     EXPECT_EQ(pages.activePageIndex(), 0);
+}
+
+// A tab control that holds controls frames them below its tabs, also once a larger font has
+// made its tabs taller, and keeps the event rules of tabs without pages.
+TEST(TabControl, OneHoldingControlsFramesThemBelowItsTabs)
+{
+    Window w("Form", WindowKind::Main);
+    buildControls(w, {{.kind = ControlKind::TabControl, .name = "Voices", .bounds = {0, 0, 300, 200},
+                       .items = {"V1", "V2", "V3", "V4"}, .holdsControls = true},
+                      {.kind = ControlKind::GroupBox, .name = "Grp", .parent = "Voices", .bounds = {0, 0, 200, 100}}});
+    w.setClientSize(320, 220);
+    w.show();
+    auto& tabs = w.get<TabControl>("Voices");
+    QWidget* frame = tabs.widget();
+    const auto* bar = frame->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    QWidget* grp = w.find("Grp")->widget();
+    const auto framed = [&](const char* when) {
+        QApplication::processEvents();
+        const QRect inFrame(grp->mapTo(frame, QPoint(0, 0)), grp->size());
+        EXPECT_GE(inFrame.top(), bar->geometry().bottom()) << when;
+        // Inside the frame's lines.
+        EXPECT_TRUE(frame->rect().adjusted(1, 1, -1, -1).contains(inFrame)) << when;
+        EXPECT_EQ(grp->parentWidget(), tabs.client()) << when;
+    };
+    framed("as built");
+    const int top = tabs.client()->y();
+    setFont(tabs, 24);
+    framed("with taller tabs");
+    EXPECT_GT(tabs.client()->y(), top);
+
+    int fired = 0;
+    tabs.onChange = [&] { ++fired; };
+    tabs.setTabIndex(2);
+    EXPECT_EQ(fired, 0);
+    clickTab(tabs, "V4");
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(tabs.tabIndex(), 3);
 }
 
 TEST(ScrollBox, ThePositionIsClampedByCodeAndTheWheelGoesToItsHandler)
