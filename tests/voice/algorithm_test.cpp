@@ -1,12 +1,11 @@
 // The algorithm: typed, stepped and picked; its message, its picture and the operator
 // attenuations it resets; and the picker window.
-#include <QApplication>
 #include <QImage>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 #include "platform/ui/scroll_box.h"
 #include "platform/ui/up_down.h"
+#include "support/wheel_turn.h"
 #include "voice/algorithm_select.h"
 #include "voice_fixture.h"
 
@@ -46,16 +45,6 @@ std::vector<int> framed(voice::TAlgorithmSelectForm& picker)
 }
 
 voice::TAlgorithmSelectForm& asPicker(ui::Window& w) { return dynamic_cast<voice::TAlgorithmSelectForm&>(w); }
-
-// One notch of the wheel over the widget, as the window system delivers it: to the widget
-// under the mouse first. Negative turns towards the user.
-void turnWheel(QWidget* over, int delta)
-{
-    const QPointF at(over->width() / 2, over->height() / 2);
-    QWheelEvent e(at, over->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                  false);
-    QApplication::sendEvent(over, &e);
-}
 
 }  // namespace
 
@@ -232,31 +221,9 @@ TEST_F(Algorithm, ThePickersKeysClicksAndWheel)
         EXPECT_EQ(framed(picker), std::vector<int>{20});
         EXPECT_EQ(box.position(), 384);
 
-        // The wheel moves the grid by half a row and chooses nothing.
-        picker.FormMouseWheelDown();
-        EXPECT_EQ(box.position(), 432);
-        picker.FormMouseWheelUp();
-        picker.FormMouseWheelUp();
-        EXPECT_EQ(box.position(), 336);
-        EXPECT_EQ(edit.text(), "20");
-        picker.get<ui::Button>("AlgSelectCancelBitBtn").click();
-    });
-    get<ui::Button>("Vc_AlgorithmBtn").click();
-    EXPECT_EQ(form->SelectedAlgorithm, 3);
-    EXPECT_EQ(edit().text(), "3");
-    EXPECT_TRUE(sent().empty());
-}
-
-// Whatever lies under the mouse, one notch moves the grid half a row once: the number edit, a
-// thumbnail and the grid's own bar, which would take the wheel for themselves, and a button.
-TEST_F(Algorithm, TheWheelMovesThePickersGridHalfARowOverAnyOfItsControls)
-{
-    startAt(20);
-    dialogs.modalScripts.push_back([](ui::Window& w) {
-        auto& picker = asPicker(w);
-        auto& edit = picker.get<ui::EditBox>("AlgSelectEdit");
-        auto& box = picker.get<ui::ScrollBox>("AlgSelectScrollBox");
-        ASSERT_EQ(box.position(), 384);
+        // Whatever lies under the mouse, one notch moves the grid half a row once and chooses
+        // nothing: the number edit, a thumbnail and the grid's own bar, which would take the
+        // wheel for themselves, and a button.
         const std::pair<const char*, QWidget*> targets[] = {
             {"number edit", edit.widget()},
             {"thumbnail", picker.get<ui::Image>("Image18").widget()},
@@ -265,20 +232,21 @@ TEST_F(Algorithm, TheWheelMovesThePickersGridHalfARowOverAnyOfItsControls)
         };
         for (const auto& [what, widget] : targets) {
             ASSERT_NE(widget, nullptr) << what;
-            turnWheel(widget, -120);
-            EXPECT_EQ(box.position(), 432) << what;
-            turnWheel(widget, 120);
-            turnWheel(widget, 120);
-            EXPECT_EQ(box.position(), 336) << what;
             box.setPosition(384);
+            test::turnWheel(widget, -120);
+            EXPECT_EQ(box.position(), 432) << what;
+            test::turnWheel(widget, 120);
+            test::turnWheel(widget, 120);
+            EXPECT_EQ(box.position(), 336) << what;
         }
         EXPECT_EQ(edit.text(), "20");
         EXPECT_EQ(framed(picker), std::vector<int>{20});
         picker.get<ui::Button>("AlgSelectCancelBitBtn").click();
     });
     get<ui::Button>("Vc_AlgorithmBtn").click();
-    EXPECT_EQ(dialogs.modalWindows, std::vector<std::string>{"AlgorithmSelectForm"});
-    EXPECT_EQ(form->SelectedAlgorithm, 20);
+    EXPECT_EQ(form->SelectedAlgorithm, 3);
+    EXPECT_EQ(edit().text(), "3");
+    EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(Algorithm, AStoredNumberOutsideOneTo88ShowsTheNearestWithItsPicture)

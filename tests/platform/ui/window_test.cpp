@@ -5,7 +5,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +14,10 @@
 #include "platform/ui/scroll_box.h"
 #include "platform/ui/window.h"
 #include "support/scripted_dialogs.h"
+#include "support/wheel_turn.h"
 
 using namespace qp::ui;
+using qp::test::turnWheel;
 
 namespace {
 void activate(Window& w)
@@ -422,7 +423,7 @@ TEST(Window, KeyPreviewSeesAKeyOnceWhenTheFocusedControlIgnoresIt)
 // them, or over a control that ignores the wheel, reaches the window once and nothing else.
 TEST(Window, TheWindowsWheelEventTakesEveryTurnOverItsControls)
 {
-    Window w("Picker", WindowKind::Dialog);
+    Window w("Form", WindowKind::Dialog);
     buildControls(w, {{.kind = ControlKind::EditBox, .name = "Edit", .bounds = {0, 0, 40, 20}},
                       {.kind = ControlKind::ScrollBar, .name = "Bar", .bounds = {0, 30, 100, 17}, .position = 50},
                       {.kind = ControlKind::ComboBox, .name = "List", .bounds = {0, 60, 100, 20},
@@ -438,23 +439,18 @@ TEST(Window, TheWindowsWheelEventTakesEveryTurnOverItsControls)
     w.get<Image>("Picture").onWheel = [&](int) { ++pictureTurns; };
     // The state the turns may move, as one list.
     const auto state = [&] { return std::vector<int>{bar.position(), list.itemIndex(), box.position(), pictureTurns}; };
-    const auto turn = [](QWidget* over, int delta) {
-        const QPointF at(over->width() / 2, over->height() / 2);
-        QWheelEvent e(at, over->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-        QApplication::sendEvent(over, &e);
-    };
-    QWidget* const over[] = {w.find("Edit")->widget(), bar.widget(), list.widget(), box.widget(),
+    QWidget* const boxInside = box.widget()->findChild<QWidget*>();  // the visible part, first made
+    QWidget* const over[] = {w.find("Edit")->widget(), bar.widget(), list.widget(), boxInside,
                              w.find("Picture")->widget(), w.widget()};
 
     // Each control that scrolls by itself moves something.
     for (QWidget* widget : {bar.widget(), list.widget(), w.find("Picture")->widget()}) {
         const auto before = state();
-        turn(widget, -120);
+        turnWheel(widget, -120);
         EXPECT_NE(state(), before) << widget->objectName().toStdString();
     }
     w.get<Image>("Picture").onWheel = nullptr;
-    turn(box.widget()->findChild<QWidget*>(), -120);  // the box's visible part
+    turnWheel(boxInside, -120);
     EXPECT_GT(box.position(), 0);
 
     std::vector<int> turns;
@@ -463,8 +459,8 @@ TEST(Window, TheWindowsWheelEventTakesEveryTurnOverItsControls)
     const auto before = state();
     std::vector<int> expected;
     for (QWidget* widget : over) {
-        turn(widget, -120);
-        turn(widget, 240);
+        turnWheel(widget, -120);
+        turnWheel(widget, 240);
         expected.insert(expected.end(), {-120, 240});
         EXPECT_EQ(state(), before) << widget->objectName().toStdString();
         EXPECT_EQ(turns, expected) << widget->objectName().toStdString();
@@ -476,7 +472,7 @@ TEST(Window, TheWindowsWheelEventTakesEveryTurnOverItsControls)
     otherBar.setBounds({0, 0, 100, 17});
     otherBar.setPosition(50);
     other.show();
-    turn(otherBar.widget(), -120);
+    turnWheel(otherBar.widget(), -120);
     EXPECT_NE(otherBar.position(), 50);
     EXPECT_EQ(turns, expected);
 }
