@@ -51,18 +51,17 @@ TAlgorithmSelectForm::TAlgorithmSelectForm(core::TMainForm& owner)
     onClose = [this] { FormClose(); };
     edit().onChange = [this] { AlgSelectEditChange(); };
     edit().onKeyDown = [this](int& key, ui::ShiftState) { AlgSelectEditKeyDown(key); };
-    const auto wheel = [this](int delta) {
+    // The wheel moves the grid wherever the mouse is, the number edit included.
+    onMouseWheel = [this](int delta) {
         if (delta < 0)
             FormMouseWheelDown();
         else if (delta > 0)
             FormMouseWheelUp();
     };
-    get<ui::ScrollBox>("AlgSelectScrollBox").onWheel = wheel;
     for (int n = 1; n <= kCount; ++n) {
         auto& img = image(n);
         img.setStretch(true);
         img.onClick = [this, n] { ImageClick(n); };
-        img.onWheel = wheel;
     }
     get<ui::Button>("AlgSelectOKBitBtn").onClick = [this] { AlgSelectOKBitBtnClick(); };
     get<ui::Button>("AlgSelectCancelBitBtn").onClick = [this] { AlgSelectCancelBitBtnClick(); };

@@ -148,6 +148,9 @@ void paintEnvelope(ui::Image& image, const EnvelopeGeometry& g)
         c->setPen(ui::Colors::Lime, 1);
         mark(*c, *g.keyOff);
     }
+    // Shown now: the shape presets redraw between pauses that hold the event loop.
+    c.reset();
+    image.repaintWindowNow();
 }
 
 }  // namespace qp::voice

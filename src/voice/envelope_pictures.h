@@ -4,7 +4,8 @@
 // one painter draws any such geometry onto the picture control:
 //
 //   black bitmap of the control's size, axes blue 3 px, curve yellow 3 px,
-//   breakpoint markers white 1 px dotted, key-off marker lime 1 px, in that order.
+//   breakpoint markers white 1 px dotted, key-off marker lime 1 px, in that order;
+//   then the window paints at once whatever it has pending.
 //
 // Picture units are scaled by s and truncated toward zero, except the few fixed coordinates
 // each picture names (the vertical axis at x 3, the curve's start at x 4, y 0).

@@ -1,9 +1,11 @@
 // The algorithm: typed, stepped and picked; its message, its picture and the operator
 // attenuations it resets; and the picker window.
 #include <QImage>
+#include <QScrollBar>
 
 #include "platform/ui/scroll_box.h"
 #include "platform/ui/up_down.h"
+#include "support/wheel_turn.h"
 #include "voice/algorithm_select.h"
 #include "voice_fixture.h"
 
@@ -219,13 +221,26 @@ TEST_F(Algorithm, ThePickersKeysClicksAndWheel)
         EXPECT_EQ(framed(picker), std::vector<int>{20});
         EXPECT_EQ(box.position(), 384);
 
-        // The wheel moves the grid by half a row and chooses nothing.
-        picker.FormMouseWheelDown();
-        EXPECT_EQ(box.position(), 432);
-        picker.FormMouseWheelUp();
-        picker.FormMouseWheelUp();
-        EXPECT_EQ(box.position(), 336);
+        // Whatever lies under the mouse, one notch moves the grid half a row once and chooses
+        // nothing: the number edit, a thumbnail and the grid's own bar, which would take the
+        // wheel for themselves, and a button.
+        const std::pair<const char*, QWidget*> targets[] = {
+            {"number edit", edit.widget()},
+            {"thumbnail", picker.get<ui::Image>("Image18").widget()},
+            {"grid's bar", box.widget()->findChild<QScrollBar*>()},
+            {"OK button", picker.get<ui::Button>("AlgSelectOKBitBtn").widget()},
+        };
+        for (const auto& [what, widget] : targets) {
+            ASSERT_NE(widget, nullptr) << what;
+            box.setPosition(384);
+            test::turnWheel(widget, -120);
+            EXPECT_EQ(box.position(), 432) << what;
+            test::turnWheel(widget, 120);
+            test::turnWheel(widget, 120);
+            EXPECT_EQ(box.position(), 336) << what;
+        }
         EXPECT_EQ(edit.text(), "20");
+        EXPECT_EQ(framed(picker), std::vector<int>{20});
         picker.get<ui::Button>("AlgSelectCancelBitBtn").click();
     });
     get<ui::Button>("Vc_AlgorithmBtn").click();

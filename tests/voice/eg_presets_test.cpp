@@ -5,6 +5,10 @@
 #include <fstream>
 #include <sys/resource.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+
 #include "support/file_bytes.h"
 #include "support/recorded_sleep.h"
 #include "support/odd_files.h"
@@ -56,6 +60,20 @@ void expectShapeFileDialog(const ui::FileDialogRequest& r, const char* title)
     EXPECT_EQ(r.initialFolder, "data");
     EXPECT_EQ(r.defaultExtension, "eg");
 }
+
+// Counts the paints a widget receives, that is, how often its window put it on screen.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
 
 constexpr std::array<std::int32_t, 10> kEGInit = {0, 0, 20, 20, 0, 0, 99, 99, 99, 0};
 
@@ -117,6 +135,25 @@ TEST_F(ShapeStrip, PianoTypesSixChangedValuesIntoTheVoicedOperatorNinePausesApar
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(sleeps.pauses, std::vector<int>(9, 50));
     EXPECT_EQ(nameEdit().text(), "EG Init");
+}
+
+// The pauses hold the event loop, so a picture that only asked to be painted would stand still
+// until the end; each changed value's picture is on screen before the next pause instead.
+TEST_F(ShapeStrip, TheAmplitudePictureIsOnScreenAfterEachChangedValueBeforeTheNextPause)
+{
+    QWidget* picture = get<ui::Image>("Vc_OpEGGraph").widget();
+    ASSERT_TRUE(picture->isVisible());
+    QCoreApplication::processEvents();  // what start-up left to paint
+    PaintCount paints(picture);
+    std::vector<int> paintedAtPause;
+    os::SleepOverride pauses([&](int) { paintedAtPause.push_back(paints.count); });
+    list().userSelect(1);  // "Piano"
+
+    // Hold, Time1 and Lv1 stand; Time2, Lv2, Time3, Lv3 and Time4 each draw; Lv4 stands, and
+    // the time scaling, written after the last pause, is not in the picture.
+    EXPECT_EQ(paintedAtPause, (std::vector<int>{0, 0, 0, 1, 2, 3, 4, 5, 5}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 5);  // nothing was left over for the event loop
 }
 
 TEST_F(ShapeStrip, SynthSEGoesToTheUnvoicedOperatorOfTheShownVoice)

@@ -1,5 +1,6 @@
 #include "platform/ui/image.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -261,5 +262,14 @@ void Image::setStretch(bool on)
 }
 
 void Image::refresh() { label_->update(); }
+
+void Image::repaintWindowNow()
+{
+    // Qt collects a window's dirty regions into one posted request; sending it now paints
+    // just those regions, as the next turn of the event loop would. A window off screen has
+    // nothing to paint and is spared the search through the posted events.
+    QWidget* window = label_->window();
+    if (window->isVisible()) QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+}
 
 }  // namespace qp::ui

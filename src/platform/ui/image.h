@@ -111,6 +111,9 @@ public:
     bool stretched() const { return stretch_; }
     // Repaints the control from the bitmap.
     void refresh();
+    // Paints at once whatever the control's window has waiting, this bitmap included. Left to
+    // itself that waits for the event loop, which a handler that pauses holds up.
+    void repaintWindowNow();
 
     std::function<void(MouseButton, ShiftState, int x, int y)> onMouseDown;
     std::function<void(ShiftState, int x, int y)> onMouseMove;

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/key_map.h"
@@ -105,6 +106,25 @@ private:
     QPointer<QWidget> last_receiver_;
 };
 
+// Hands wheel turns over any widget of one window to that window, at the first widget that
+// receives them: taken there, they reach neither that widget nor its parents.
+class WindowWheelFilter : public QObject {
+public:
+    explicit WindowWheelFilter(Window* w) : window_(w) {}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() != QEvent::Wheel) return false;
+        auto* widget = qobject_cast<QWidget*>(obj);
+        if (!widget || widget->window() != window_->widget()) return false;
+        return window_->dispatchWheel(static_cast<QWheelEvent*>(e)->angleDelta().y());
+    }
+
+private:
+    Window* window_;
+};
+
 QWidget* makeTopLevel(Window* owner, WindowKind kind)
 {
     switch (kind) {
@@ -143,11 +163,15 @@ Window::Window(std::string name, WindowKind kind) : Control(std::move(name), nul
         client_ = widget();
     }
     widget()->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Application-wide, as a control that scrolls or steps takes the wheel before its window.
+    wheelFilter_ = std::make_unique<WindowWheelFilter>(this);
+    qApp->installEventFilter(wheelFilter_.get());
 }
 
 Window::~Window()
 {
     if (keyFilter_) qApp->removeEventFilter(keyFilter_.get());
+    qApp->removeEventFilter(wheelFilter_.get());
     // Deleting the widgets moves the focus and may close popups; no handler may run then, as
     // the members of a derived form are gone already.
     mute();
@@ -319,6 +343,13 @@ bool Window::dispatchKey(bool down, int& key, ShiftState shift, bool autoRepeat)
     auto& handler = down ? onKeyDown : onKeyUp;
     if (handler) handler(key, shift, autoRepeat);
     return key != Key::None;
+}
+
+bool Window::dispatchWheel(int delta)
+{
+    if (muted() || !onMouseWheel) return false;
+    onMouseWheel(delta);
+    return true;
 }
 
 bool Window::queryClose()

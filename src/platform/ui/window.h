@@ -64,6 +64,10 @@ public:
     void setKeyPreview(bool on);
     WindowKeyHandler onKeyDown;
     WindowKeyHandler onKeyUp;
+    // A turn of the wheel over any control of the window, or over the window itself. While it
+    // is set the window takes every turn: the control under the mouse neither scrolls nor
+    // steps by itself, so one turn does one thing.
+    std::function<void(int delta)> onMouseWheel;  // positive away from the user
 
     Handler onShow;    // every time the window is shown
     std::function<void(bool& canClose)> onCloseQuery;
@@ -103,6 +107,7 @@ public:
 
     // Called by the widget; not for the editor's code.
     bool dispatchKey(bool down, int& key, ShiftState shift, bool autoRepeat);
+    bool dispatchWheel(int delta);
     bool queryClose();
     void fireShow();
     void fireActivation(bool active);
@@ -125,6 +130,7 @@ private:
     int modalResult_ = ModalResult::None;
     bool inModal_ = false;
     std::unique_ptr<QObject> keyFilter_;
+    std::unique_ptr<QObject> wheelFilter_;
 };
 
 }  // namespace qp::ui

@@ -11,10 +11,13 @@
 
 #include "platform/ui/layout.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/scroll_box.h"
 #include "platform/ui/window.h"
 #include "support/scripted_dialogs.h"
+#include "support/wheel_turn.h"
 
 using namespace qp::ui;
+using qp::test::turnWheel;
 
 namespace {
 void activate(Window& w)
@@ -413,4 +416,63 @@ TEST(Window, KeyPreviewSeesAKeyOnceWhenTheFocusedControlIgnoresIt)
     edit.setFocus();
     QTest::keyClick(edit.widget(), Qt::Key_F5);
     EXPECT_EQ(keys, (std::vector<int>{Key::F1 + 4}));
+}
+
+// The controls that act on the wheel by themselves (a bar, a list, a scroll box and the
+// picture in it) act as before until the window takes the wheel; then each turn over any of
+// them, or over a control that ignores the wheel, reaches the window once and nothing else.
+TEST(Window, TheWindowsWheelEventTakesEveryTurnOverItsControls)
+{
+    Window w("Form", WindowKind::Dialog);
+    buildControls(w, {{.kind = ControlKind::EditBox, .name = "Edit", .bounds = {0, 0, 40, 20}},
+                      {.kind = ControlKind::ScrollBar, .name = "Bar", .bounds = {0, 30, 100, 17}, .position = 50},
+                      {.kind = ControlKind::ComboBox, .name = "List", .bounds = {0, 60, 100, 20},
+                       .items = {"a", "b", "c"}, .itemIndex = 1},
+                      {.kind = ControlKind::ScrollBox, .name = "Box", .bounds = {120, 0, 100, 100}},
+                      {.kind = ControlKind::Image, .name = "Picture", .parent = "Box", .bounds = {0, 0, 60, 300}}});
+    w.setClientSize(240, 120);
+    w.show();
+    auto& bar = w.get<ScrollBar>("Bar");
+    auto& list = w.get<ComboBox>("List");
+    auto& box = w.get<ScrollBox>("Box");
+    int pictureTurns = 0;
+    w.get<Image>("Picture").onWheel = [&](int) { ++pictureTurns; };
+    // The state the turns may move, as one list.
+    const auto state = [&] { return std::vector<int>{bar.position(), list.itemIndex(), box.position(), pictureTurns}; };
+    QWidget* const boxInside = box.widget()->findChild<QWidget*>();  // the visible part, first made
+    QWidget* const over[] = {w.find("Edit")->widget(), bar.widget(), list.widget(), boxInside,
+                             w.find("Picture")->widget(), w.widget()};
+
+    // Each control that scrolls by itself moves something.
+    for (QWidget* widget : {bar.widget(), list.widget(), w.find("Picture")->widget()}) {
+        const auto before = state();
+        turnWheel(widget, -120);
+        EXPECT_NE(state(), before) << widget->objectName().toStdString();
+    }
+    w.get<Image>("Picture").onWheel = nullptr;
+    turnWheel(boxInside, -120);
+    EXPECT_GT(box.position(), 0);
+
+    std::vector<int> turns;
+    w.onMouseWheel = [&](int delta) { turns.push_back(delta); };
+    w.get<Image>("Picture").onWheel = [&](int) { ++pictureTurns; };
+    const auto before = state();
+    std::vector<int> expected;
+    for (QWidget* widget : over) {
+        turnWheel(widget, -120);
+        turnWheel(widget, 240);
+        expected.insert(expected.end(), {-120, 240});
+        EXPECT_EQ(state(), before) << widget->objectName().toStdString();
+        EXPECT_EQ(turns, expected) << widget->objectName().toStdString();
+    }
+
+    // Another window's turns stay its own.
+    Window other("Other", WindowKind::Tool);
+    auto& otherBar = other.add<ScrollBar>("Bar", "");
+    otherBar.setBounds({0, 0, 100, 17});
+    otherBar.setPosition(50);
+    other.show();
+    turnWheel(otherBar.widget(), -120);
+    EXPECT_NE(otherBar.position(), 50);
+    EXPECT_EQ(turns, expected);
 }
