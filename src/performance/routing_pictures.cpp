@@ -257,6 +257,17 @@ Drawing effectDiagram()
 
 // ---- the page's drawing routines ----------------------------------------------------------
 
+namespace {
+// A drawing onto a fresh bitmap of its size. The routing pictures follow a click at once: the
+// window paints them before the handler goes on.
+void drawOnto(ui::Image& image, const Drawing& drawing, bool paintNow)
+{
+    image.setBitmapSize(drawing.width, drawing.height);
+    paint(*image.canvas(), drawing);
+    if (paintNow) image.repaintWindowNow();
+}
+}  // namespace
+
 void PerformancePage::DrawInsertionRouting()
 {
     auto& image = window().get<ui::Image>("Pfm_Effect_ImageInsSw");
@@ -265,24 +276,18 @@ void PerformancePage::DrawInsertionRouting()
     for (int p = 0; p < core::kPartCount; ++p)
         on[static_cast<std::size_t>(p)] = window().get<ui::RadioGroup>(insSwName(p)).itemIndex() == 1;
     const auto r = image.bounds();
-    image.setBitmapSize(r.width, r.height);
-    paint(*image.canvas(), insertionRouting(r.width, r.height, on, ScreenDpiX ? ScreenDpiX() : 96));
+    drawOnto(image, insertionRouting(r.width, r.height, on, ScreenDpiX ? ScreenDpiX() : 96), true);
 }
 
 void PerformancePage::DrawIndividualOutput()
 {
-    auto& image = window().get<ui::Image>("Pfm_Effect_ImageIndividual");
-    const Drawing drawing = individualOutput(form_.Store().PfmEffect.IndividualOutput);
-    image.setBitmapSize(drawing.width, drawing.height);
-    paint(*image.canvas(), drawing);
+    drawOnto(window().get<ui::Image>("Pfm_Effect_ImageIndividual"),
+             individualOutput(form_.Store().PfmEffect.IndividualOutput), true);
 }
 
 void PerformancePage::drawEffectDiagram()
 {
-    auto& image = window().get<ui::Image>("Pfm_Effect_Image");
-    const Drawing drawing = effectDiagram();
-    image.setBitmapSize(drawing.width, drawing.height);
-    paint(*image.canvas(), drawing);
+    drawOnto(window().get<ui::Image>("Pfm_Effect_Image"), effectDiagram(), false);
 }
 
 }  // namespace qp::performance

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "effect_fixture.h"
+#include "support/paint_count.h"
 
 using namespace qp;
 using test::Bytes;
@@ -155,6 +156,18 @@ TEST_F(EffectSheet, InsertionSwitchesAndLevelsOfTheParts)
     EXPECT_EQ(sent(),
               (std::vector<Bytes>{pc(0x32, 0, 0x13, 0, 0x28), pc(0x32, 0, 0x13, 0, 0x7F), pc(0x10, 0, 0x14, 0, 0x02)}));
     EXPECT_EQ(pixel(get<ui::Image>("Pfm_Effect_ImageIndividual"), 50, 79), kYellow);
+}
+
+// A click's picture is on screen when its handler returns, not at the event loop's next turn.
+TEST_F(EffectSheet, TheRoutingPicturesArePaintedBeforeTheClickReturns)
+{
+    QCoreApplication::processEvents();  // what showing the sheet left to paint
+    test::PaintCount routing(get<ui::Image>("Pfm_Effect_ImageInsSw").widget());
+    test::PaintCount individual(get<ui::Image>("Pfm_Effect_ImageIndividual").widget());
+    get<ui::RadioGroup>("Pfm_Effect_P2InsSw").userClick(1);
+    EXPECT_EQ(routing.count, 1);
+    get<ui::RadioGroup>("Pfm_Effect_IndividualOutput").userClick(1);
+    EXPECT_EQ(individual.count, 1);
 }
 
 TEST_F(EffectSheet, TheRefreshShowsTheStoreAndSendsNothing)

@@ -12,6 +12,7 @@
 #include "support/file_bytes.h"
 #include "support/recorded_sleep.h"
 #include "support/odd_files.h"
+#include "support/paint_count.h"
 #include "voice/eg_presets.h"
 #include "voice_fixture.h"
 
@@ -60,20 +61,6 @@ void expectShapeFileDialog(const ui::FileDialogRequest& r, const char* title)
     EXPECT_EQ(r.initialFolder, "data");
     EXPECT_EQ(r.defaultExtension, "eg");
 }
-
-// Counts the paints a widget receives, that is, how often its window put it on screen.
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
 
 constexpr std::array<std::int32_t, 10> kEGInit = {0, 0, 20, 20, 0, 0, 99, 99, 99, 0};
 
@@ -144,7 +131,7 @@ TEST_F(ShapeStrip, TheAmplitudePictureIsOnScreenAfterEachChangedValueBeforeTheNe
     QWidget* picture = get<ui::Image>("Vc_OpEGGraph").widget();
     ASSERT_TRUE(picture->isVisible());
     QCoreApplication::processEvents();  // what start-up left to paint
-    PaintCount paints(picture);
+    test::PaintCount paints(picture);
     std::vector<int> paintedAtPause;
     os::SleepOverride pauses([&](int) { paintedAtPause.push_back(paints.count); });
     list().userSelect(1);  // "Piano"
