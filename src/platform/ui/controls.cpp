@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <algorithm>
 #include <set>
 
@@ -227,6 +229,40 @@ QString plainCaption(const std::string& caption)
     return out;
 }
 
+// A group box whose frame runs through the middle of its caption, the caption cutting the line.
+// The layouts put a group's first row just below the caption; where the style draws the line
+// below the caption instead, it would strike through that row's texts.
+class CaptionedBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox box;
+        initStyleOption(&box);
+        if (box.text.isEmpty()) return painter.drawComplexControl(QStyle::CC_GroupBox, box);
+        const QRect caption = style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, this);
+        // The style sets its line as far below the top as the caption or a round mark is
+        // high, and a little more; the frame is lifted by the difference.
+        const int styleLine =
+            std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight), box.fontMetrics.height()) + 3;
+        QStyleOptionFrame frame;
+        frame.QStyleOption::operator=(box);
+        frame.features = box.features;
+        frame.lineWidth = box.lineWidth;
+        frame.midLineWidth = box.midLineWidth;
+        frame.rect = rect().adjusted(0, caption.center().y() - styleLine, 0, 0);
+        painter.save();
+        painter.setClipRegion(QRegion(rect()) - caption.adjusted(-2, 0, 2, 0));
+        painter.drawPrimitive(QStyle::PE_FrameGroupBox, frame);
+        painter.restore();
+        box.subControls &= ~QStyle::SC_GroupBoxFrame;
+        painter.drawComplexControl(QStyle::CC_GroupBox, box);
+    }
+};
+
 // Group box titles and radio items take '&' as an access key; the text is shown as it stands.
 QString literalCaption(const std::string& caption) { return plainCaption(caption).replace('&', "&&"); }
 QString fromLiteral(const QString& shown)
@@ -251,7 +287,7 @@ void Label::setBold(bool on)
 }
 void Label::setCentred(bool on) { label_->setAlignment(on ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter); }
 
-GroupBox::GroupBox(std::string name, QWidget* parent) : Control(std::move(name), new QGroupBox(parent))
+GroupBox::GroupBox(std::string name, QWidget* parent) : Control(std::move(name), new CaptionedBox(parent))
 {
     box_ = static_cast<QGroupBox*>(widget());
 }
@@ -260,7 +296,7 @@ std::string GroupBox::caption() const { return fromQt(fromLiteral(box_->title())
 
 // ---- radio group ------------------------------------------------------------------------
 
-RadioGroup::RadioGroup(std::string name, QWidget* parent) : Control(std::move(name), new QGroupBox(parent))
+RadioGroup::RadioGroup(std::string name, QWidget* parent) : Control(std::move(name), new CaptionedBox(parent))
 {
     box_ = static_cast<QGroupBox*>(widget());
     buttons_ = new QButtonGroup(box_);

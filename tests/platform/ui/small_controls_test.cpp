@@ -135,3 +135,29 @@ TEST(EditBox, TurnsIntoPlainTextAndBackWhileTheProgramRuns)
     tabFrom(before);
     EXPECT_TRUE(box.focused());
 }
+
+// The layouts put a group's first row right below its caption: the frame runs through the
+// caption's middle, never through that row.
+TEST(GroupBox, TheFrameRunsThroughTheCaptionNotTheRowBelowIt)
+{
+    Window w("Form", WindowKind::Tool);
+    auto& group = w.add<GroupBox>("Grp", "");
+    group.setCaption("Controller Assign");
+    group.setBounds({0, 0, 200, 80});
+    auto& radio = w.add<RadioGroup>("Radio", "");
+    radio.setCaption("Bank");
+    radio.setBounds({0, 90, 200, 60});
+    for (Control* c : {static_cast<Control*>(&group), static_cast<Control*>(&radio)}) {
+        SCOPED_TRACE(c->name());
+        setFont(*c, 11);
+        const QImage image = c->widget()->grab().toImage();
+        const int captionHeight = c->widget()->fontMetrics().height();
+        const int x = image.width() / 2;  // right of the caption
+        const QRgb inside = image.pixel(x, captionHeight + 14);
+        // A line at the caption's middle, the inside plain from the caption's foot down.
+        bool line = false;
+        for (int y = 0; y <= captionHeight / 2 + 1; ++y) line = line || image.pixel(x, y) != inside;
+        EXPECT_TRUE(line);
+        for (int y = captionHeight; y < captionHeight + 16; ++y) EXPECT_EQ(image.pixel(x, y), inside) << "row " << y;
+    }
+}
