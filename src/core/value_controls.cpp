@@ -321,10 +321,10 @@ void ValueControls::show(const BarPair& p, int value)
     // A number beyond the bar's range (a document or a dump may hold one) stands in the edit
     // box as the store holds it, so the screen never shows a value that neither the store nor
     // the synthesizer has; a signed number and a table's text tell where the bar stands.
-    const int shown = p.member.family == Family::Unsigned ? value : p.bar.position();
+    const std::string text = shownText(p.member, p.member.family == Family::Unsigned ? value : p.bar.position());
     // The edit's own handler would take such a number back to the bar's end.
     const bool wasShowing = std::exchange(showing_, true);
-    p.edit.setText(shownText(p.member, shown));
+    p.edit.setText(text);
     showing_ = wasShowing;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "platform/ui/application.h"
 #include "platform/ui/timer.h"
 
 int main(int argc, char** argv)
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     if ((!display || !*display) && (!wayland || !*wayland)) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    qp::ui::useEditorStyle();
     // Timers never tick by themselves in a test: the test ticks them.
     qp::ui::Timer::setManualMode(true);
     return RUN_ALL_TESTS();

@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 #include <exception>
 #include <memory>
 
@@ -43,12 +44,15 @@ std::unique_ptr<GuardedApplication>& instance()
 Application::Application(int& argc, char** argv, const std::string& title)
 {
     instance() = std::make_unique<GuardedApplication>(argc, argv);
+    useEditorStyle();
     QApplication::setApplicationName("quillonpad");
     // No display name: the window system would add it to every caption, and the captions are
     // the editor's own texts. The title is kept for the error box instead.
     programTitle() = title;
     QApplication::setQuitOnLastWindowClosed(true);
 }
+
+void useEditorStyle() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
 
 Application::~Application() { instance().reset(); }
 

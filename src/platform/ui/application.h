@@ -22,4 +22,9 @@ public:
     static std::string title();
 };
 
+// Every window is laid out to the pixel for one look; the desktop's own style (other margins,
+// another place for a group's line) would clip and cross the editor's texts. Called once the
+// Qt application exists: by Application, and by the test and benchmark programs.
+void useEditorStyle();
+
 }  // namespace qp::ui

@@ -152,7 +152,7 @@ TEST(GroupBox, TheFrameRunsThroughTheCaptionNotTheRowBelowIt)
         setFont(*c, 11);
         const QImage image = c->widget()->grab().toImage();
         const int captionHeight = c->widget()->fontMetrics().height();
-        const int x = image.width() / 2;  // right of the caption
+        const int x = image.width() - 8;  // right of the caption, inside the frame
         const QRgb inside = image.pixel(x, captionHeight + 14);
         // A line at the caption's middle, the inside plain from the caption's foot down.
         bool line = false;
