@@ -244,8 +244,8 @@ protected:
         initStyleOption(&box);
         if (box.text.isEmpty()) return painter.drawComplexControl(QStyle::CC_GroupBox, box);
         const QRect caption = style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, this);
-        // The style sets its line as far below the top as the caption or a round mark is
-        // high, and a little more; the frame is lifted by the difference.
+        // Fusion, the one style the editor uses, sets its line as far below the top as the
+        // caption or a round mark is high, and a little more; the frame is lifted by the difference.
         const int styleLine =
             std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight), box.fontMetrics.height()) + 3;
         QStyleOptionFrame frame;
